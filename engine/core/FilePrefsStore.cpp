@@ -1,0 +1,308 @@
+#include "engine/core/FilePrefsStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Utf8.h"
+#include "engine/core/Debug.h"
+
+namespace Engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kFormatVersion = 1;
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Base::Utf8::CodePoint point = Base::Utf8::DecodeAt(text, pos);
+        if (!point.valid) {
+            return false;
+        }
+        pos += point.length;
+    }
+    return true;
+}
+
+std::string ToHex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        hex += kDigits[value >> 4];
+        hex += kDigits[value & 0xF];
+    }
+    return hex;
+}
+
+std::optional<std::string> FromHex(std::string_view hex) {
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    if (hex.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = digit(hex[i]);
+        const int low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
+
+// A byte string goes under `name` when it is valid UTF-8, else as hex under `name`_hex.
+void PutBytes(json& entry, const std::string& name, const std::string& bytes) {
+    if (IsValidUtf8(bytes)) {
+        entry[name] = bytes;
+    } else {
+        entry[name + "_hex"] = ToHex(bytes);
+    }
+}
+
+std::optional<std::string> GetBytes(const json& entry, const std::string& name) {
+    if (const auto found = entry.find(name); found != entry.end()) {
+        return found->is_string() ? std::optional(found->get<std::string>()) : std::nullopt;
+    }
+    if (const auto found = entry.find(name + "_hex"); found != entry.end() && found->is_string()) {
+        return FromHex(found->get_ref<const std::string&>());
+    }
+    return std::nullopt;
+}
+
+json FloatToJson(float value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    return ShortestDouble(value);
+}
+
+std::optional<float> FloatFromJson(const json& value) {
+    if (value.is_number()) {
+        // Numbers up to halfway past the largest float round to it; larger ones would overflow.
+        constexpr double kOverflow = 0x1.ffffffp127;
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        const auto real = value.get<double>();
+        if (!(std::fabs(real) < kOverflow)) return std::nullopt;
+        return static_cast<float>(std::clamp(real, -kLargest, kLargest));
+    }
+    if (value == "nan") return std::numeric_limits<float>::quiet_NaN();
+    if (value == "inf") return std::numeric_limits<float>::infinity();
+    if (value == "-inf") return -std::numeric_limits<float>::infinity();
+    return std::nullopt;
+}
+
+std::string Serialize(const MemoryPrefsStore::EntryMap& entries) {
+    json list = json::array();
+    for (const auto& [key, value] : entries) {
+        json entry = json::object();
+        PutBytes(entry, "key", key);
+        if (const int* number = std::get_if<int>(&value)) {
+            entry["int"] = *number;
+        } else if (const float* real = std::get_if<float>(&value)) {
+            entry["float"] = FloatToJson(*real);
+        } else {
+            PutBytes(entry, "string", std::get<std::string>(value));
+        }
+        list.push_back(std::move(entry));
+    }
+    return json{{"version", kFormatVersion}, {"entries", std::move(list)}}.dump(1, '\t') + "\n";
+}
+
+std::optional<PrefValue> ValueFromEntry(const json& entry) {
+    if (const auto found = entry.find("int"); found != entry.end()) {
+        if (!found->is_number_integer()) return std::nullopt;
+        const auto number = found->get<std::int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return PrefValue(static_cast<int>(number));
+    }
+    if (const auto found = entry.find("float"); found != entry.end()) {
+        if (const auto real = FloatFromJson(*found)) return PrefValue(*real);
+        return std::nullopt;
+    }
+    if (auto text = GetBytes(entry, "string")) {
+        return PrefValue(std::move(*text));
+    }
+    return std::nullopt;
+}
+
+// Fills `store` from the file's text; returns what is wrong with it, or nullopt when it is sound.
+std::optional<std::string> Parse(const std::string& text, MemoryPrefsStore& store) {
+    const json document = json::parse(text, nullptr, false);
+    if (document.is_discarded()) return "it is not JSON";
+    if (!document.is_object() || document.value("version", json()) != kFormatVersion) {
+        return "it is not a version " + std::to_string(kFormatVersion) + " preferences file";
+    }
+    const auto entries = document.find("entries");
+    if (entries == document.end() || !entries->is_array()) return "it has no entry list";
+    for (const json& entry : *entries) {
+        if (!entry.is_object()) return "an entry is not an object";
+        auto key = GetBytes(entry, "key");
+        auto value = ValueFromEntry(entry);
+        if (!key || !value) return "an entry has no valid key or value";
+        store.Set(*key, std::move(*value));
+    }
+    store.Save();  // what was just read is not an unsaved change
+    return std::nullopt;
+}
+
+std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// Writes all bytes; returns false with errno set on failure.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
+FilePrefsStore::FilePrefsStore(std::filesystem::path folder)
+    : folder_(std::move(folder)), file_(folder_ / kFileName) {
+    Load();
+}
+
+const PrefValue* FilePrefsStore::Find(std::string_view key) const { return entries_.Find(key); }
+
+void FilePrefsStore::Set(std::string_view key, PrefValue value) { entries_.Set(key, std::move(value)); }
+
+bool FilePrefsStore::Delete(std::string_view key) { return entries_.Delete(key); }
+
+void FilePrefsStore::DeleteAll() { entries_.DeleteAll(); }
+
+void FilePrefsStore::SetSaveObserver(std::function<void(SaveStage)> observer) {
+    observer_ = std::move(observer);
+}
+
+void FilePrefsStore::Load() {
+    std::error_code error;
+    if (!std::filesystem::exists(file_, error) && !error) {
+        return;
+    }
+    std::ifstream in(file_, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();  // an empty file only marks `text` failed
+    if (!in.is_open() || in.bad()) {
+        MoveAside("it cannot be read");
+        return;
+    }
+    MemoryPrefsStore loaded;
+    if (const auto problem = Parse(text.str(), loaded)) {
+        MoveAside(*problem);
+        return;
+    }
+    entries_ = std::move(loaded);
+}
+
+void FilePrefsStore::MoveAside(std::string_view reason) {
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file_;
+        aside += ".damaged-" + std::to_string(n);
+        if (std::filesystem::exists(aside, error)) continue;
+        std::filesystem::rename(file_, aside, error);
+        if (error) {
+            Debug::LogError("The preferences file " + file_.string() + " is damaged (" +
+                            std::string(reason) + ") and could not be moved aside: " +
+                            error.message() + ". Starting with empty preferences.");
+        } else {
+            Debug::LogError("The preferences file " + file_.string() + " is damaged (" +
+                            std::string(reason) + "); it was moved to " + aside.string() +
+                            ". Starting with empty preferences.");
+        }
+        return;
+    }
+}
+
+bool FilePrefsStore::Save() {
+    if (!entries_.HasUnsavedChanges()) {
+        return false;
+    }
+    const auto fail = [&](std::string_view what, int error) {
+        Debug::LogError("Could not save the preferences file " + file_.string() + ": " +
+                        std::string(what) + ": " + ErrorText(error) + ".");
+        return false;
+    };
+    const auto notify = [&](SaveStage stage) {
+        if (observer_) observer_(stage);
+    };
+
+    std::error_code folderError;
+    std::filesystem::create_directories(folder_, folderError);
+    if (folderError) return fail("cannot create the folder", folderError.value());
+
+    std::filesystem::path temporary = file_;
+    temporary += ".tmp";
+    const std::string content = Serialize(entries_.Entries());
+    const std::string_view bytes(content);
+    const std::size_t half = bytes.size() / 2;
+
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create " + temporary.string(), errno);
+    bool written = WriteAll(fd, bytes.substr(0, half));
+    if (written) {
+        notify(SaveStage::HalfWritten);
+        written = WriteAll(fd, bytes.substr(half)) && ::fsync(fd) == 0;
+    }
+    int writeError = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return fail("cannot write " + temporary.string(), writeError);
+    }
+    notify(SaveStage::Flushed);
+
+    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
+        const int renameError = errno;
+        ::unlink(temporary.c_str());
+        return fail("cannot replace the file", renameError);
+    }
+    notify(SaveStage::Renamed);
+    if (!SyncFolder(folder_)) {
+        Debug::LogWarning("Saved " + file_.string() + " but could not flush its folder: " +
+                          ErrorText(errno) + ".");
+    }
+    entries_.Save();
+    return true;
+}
+
+}  // namespace Engine
