@@ -1,0 +1,56 @@
+// Complex matrix product and inverse at 100 × 100, determinant by elimination, and the Josephus
+// survivor of a million elements.
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+#include "numerics/JosephusProblem.h"
+#include "numerics/Matrix.h"
+
+namespace {
+
+using Mervane::Numerics::Complex;
+using Mervane::Numerics::JosephusProblem;
+using Mervane::Numerics::Matrix;
+
+Matrix RandomMatrix(int size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> cell(-1.0, 1.0);
+    Matrix matrix(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) matrix.SetItem(x, y, Complex(cell(random), cell(random)));
+    }
+    return matrix;
+}
+
+void BM_MatrixProduct(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const Matrix a = RandomMatrix(size, 1);
+    const Matrix b = RandomMatrix(size, 2);
+    for (auto _ : state) benchmark::DoNotOptimize(a * b);
+}
+BENCHMARK(BM_MatrixProduct)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_MatrixInverse(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const Matrix a = RandomMatrix(size, 3);
+    for (auto _ : state) benchmark::DoNotOptimize(Matrix::Reciprocal(a));
+}
+BENCHMARK(BM_MatrixInverse)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_MatrixDeterminant(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const Matrix a = RandomMatrix(size, 4);
+    for (auto _ : state) benchmark::DoNotOptimize(a.Determinant());
+}
+BENCHMARK(BM_MatrixDeterminant)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_Josephus(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(JosephusProblem::Solve(count, 3));
+}
+BENCHMARK(BM_Josephus)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

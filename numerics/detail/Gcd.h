@@ -1,0 +1,12 @@
+#pragma once
+// Greatest common divisor of magnitudes by Lehmer's algorithm.
+#include <span>
+
+#include "numerics/detail/LimbVector.h"
+
+namespace Mervane::Numerics::Detail {
+
+// gcd(a, b) of nonzero trimmed magnitudes; trimmed.
+void Gcd(LimbVector& result, std::span<const Limb> a, std::span<const Limb> b);
+
+}  // namespace Mervane::Numerics::Detail

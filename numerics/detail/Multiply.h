@@ -1,0 +1,18 @@
+#pragma once
+// Multiplication of limb arrays: schoolbook below a threshold, Karatsuba and Toom-3 above,
+// with specialised squaring.
+#include <cstddef>
+
+#include "numerics/detail/LimbVector.h"
+
+namespace Mervane::Numerics::Detail {
+
+// r = a × b with an ≥ bn ≥ 1; r has an + bn limbs and overlaps neither operand.
+void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);
+// r = a²; r has 2·n limbs and does not overlap a.
+void Square(Limb* r, const Limb* a, std::size_t n);
+
+// r = a × b for operands of any order and length (empty gives an empty r).
+void Multiply(LimbVector& r, std::span<const Limb> a, std::span<const Limb> b);
+
+}  // namespace Mervane::Numerics::Detail

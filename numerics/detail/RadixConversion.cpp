@@ -1,0 +1,261 @@
+#include "numerics/detail/RadixConversion.h"
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+#include "numerics/detail/Divide.h"
+#include "numerics/detail/LimbArithmetic.h"
+#include "numerics/detail/Multiply.h"
+
+namespace Mervane::Numerics::Detail {
+namespace {
+
+constexpr std::size_t ToDigitsThreshold = 24;       // limbs
+constexpr std::size_t FromDigitsThreshold = 1200;   // decimal digits (scaled for other radices)
+
+// The largest power of the radix that fits a limb.
+struct ChunkBase {
+    std::uint32_t radix;
+    unsigned digits;  // digits per chunk
+    Limb value;       // radix^digits
+};
+
+ChunkBase ChunkFor(std::uint32_t radix) {
+    ChunkBase base{radix, 1, radix};
+    while (base.value <= ~Limb{0} / radix) {
+        base.value *= radix;
+        ++base.digits;
+    }
+    return base;
+}
+
+// chunk^(2^i), built by squaring on demand.
+class PowerTable {
+public:
+    explicit PowerTable(std::uint32_t radix) : base_(ChunkFor(radix)) {
+        powers_.emplace_back();
+        powers_[0].push_back(base_.value);
+    }
+
+    const ChunkBase& Base() const { return base_; }
+
+    const LimbVector& Power(std::size_t i) {
+        while (powers_.size() <= i) {
+            LimbVector next;
+            Multiply(next, powers_.back().span(), powers_.back().span());
+            powers_.push_back(std::move(next));
+        }
+        return powers_[i];
+    }
+
+private:
+    ChunkBase base_;
+    std::vector<LimbVector> powers_;
+};
+
+// Powers of ten stay cached for the thread; other radices build a table per call.
+PowerTable& TableFor(std::uint32_t radix, std::optional<PowerTable>& local) {
+    if (radix == 10) {
+        thread_local PowerTable decimal(10);
+        return decimal;
+    }
+    return local.emplace(radix);
+}
+
+template <std::uint32_t Radix, class Digit>
+void WriteChunkFixed(Limb chunk, unsigned count, Digit* out) {
+    for (unsigned j = count; j-- > 0;) {
+        out[j] = static_cast<Digit>(chunk % Radix);
+        chunk /= Radix;
+    }
+}
+
+template <class Digit>
+void WriteChunk(Limb chunk, unsigned count, std::uint32_t radix, Digit* out) {
+    if (radix == 10) {
+        WriteChunkFixed<10>(chunk, count, out);
+        return;
+    }
+    for (unsigned j = count; j-- > 0;) {
+        out[j] = static_cast<Digit>(chunk % radix);
+        chunk /= radix;
+    }
+}
+
+unsigned DigitCount(Limb chunk, std::uint32_t radix) {
+    unsigned count = 0;
+    do {
+        chunk /= radix;
+        ++count;
+    } while (chunk != 0);
+    return count;
+}
+
+// Digits of x (n limbs, below ToDigitsThreshold), left-padded with zeros to pad digits.
+template <class Digit>
+Digit* EmitBasecase(const Limb* x, std::size_t n, std::size_t pad, Digit* out, const ChunkBase& base) {
+    Limb work[ToDigitsThreshold];
+    Limb chunks[2 * ToDigitsThreshold + 2];
+    std::copy_n(x, n, work);
+    std::size_t chunkCount = 0;
+    while (n > 0) {
+        chunks[chunkCount++] = DivRem1(work, work, n, base.value);
+        n = Trimmed(work, n);
+    }
+    const unsigned topDigits = chunkCount > 0 ? DigitCount(chunks[chunkCount - 1], base.radix) : 0;
+    const std::size_t count = chunkCount > 0 ? topDigits + (chunkCount - 1) * base.digits : 0;
+    if (pad > count) out = std::fill_n(out, pad - count, Digit{0});
+    if (chunkCount == 0) return out;
+    WriteChunk(chunks[chunkCount - 1], topDigits, base.radix, out);
+    out += topDigits;
+    for (std::size_t i = chunkCount - 1; i-- > 0;) {
+        WriteChunk(chunks[i], base.digits, base.radix, out);
+        out += base.digits;
+    }
+    return out;
+}
+
+template <class Digit>
+Digit* EmitDigits(const Limb* x, std::size_t n, std::size_t pad, Digit* out, PowerTable& table) {
+    n = Trimmed(x, n);
+    if (n < ToDigitsThreshold) return EmitBasecase(x, n, pad, out, table.Base());
+    std::size_t i = 0;
+    while (2 * table.Power(i + 1).size() <= n) ++i;
+    LimbVector q, r;
+    DivRem(&q, &r, {x, n}, table.Power(i).span());
+    const std::size_t lowDigits = std::size_t{table.Base().digits} << i;
+    out = EmitDigits(q.data(), q.size(), pad > lowDigits ? pad - lowDigits : 0, out, table);
+    return EmitDigits(r.data(), r.size(), lowDigits, out, table);
+}
+
+unsigned Log2(std::uint32_t powerOfTwo) { return static_cast<unsigned>(std::countr_zero(powerOfTwo)); }
+
+std::size_t BitLength(std::span<const Limb> x) { return x.size() * LimbBits - LeadingZeros(x.back()); }
+
+// The `bits` bits of x starting at bit position pos.
+Limb GetBits(std::span<const Limb> x, std::size_t pos, unsigned bits) {
+    const std::size_t limb = pos / LimbBits;
+    const unsigned offset = pos % LimbBits;
+    Limb value = x[limb] >> offset;
+    if (offset + bits > LimbBits && limb + 1 < x.size()) value |= x[limb + 1] << (LimbBits - offset);
+    return value & ((Limb{1} << bits) - 1);
+}
+
+template <class Digit>
+Limb ChunkValue(const Digit* digits, std::size_t count, std::uint32_t radix) {
+    Limb value = 0;
+    if (radix == 10) {
+        for (std::size_t i = 0; i < count; ++i) value = value * 10 + digits[i];
+    } else {
+        for (std::size_t i = 0; i < count; ++i) value = value * radix + digits[i];
+    }
+    return value;
+}
+
+// Horner's rule by chunks into x (capacity limbs); returns the limb count.
+template <class Digit>
+std::size_t BuildBasecase(Limb* x, const Digit* digits, std::size_t count, const ChunkBase& base) {
+    std::size_t first = count % base.digits;
+    if (first == 0) first = base.digits;
+    x[0] = ChunkValue(digits, first, base.radix);
+    std::size_t n = x[0] != 0 ? 1 : 0;
+    for (std::size_t pos = first; pos < count; pos += base.digits) {
+        const Limb chunk = ChunkValue(digits + pos, base.digits, base.radix);
+        Limb carry = Mul1(x, x, n, base.value);
+        if (carry != 0) x[n++] = carry;
+        if (n == 0) {
+            if (chunk != 0) x[n++] = chunk;
+        } else if (Add1(x, x, n, chunk) != 0) {
+            x[n++] = 1;
+        }
+    }
+    return n;
+}
+
+std::size_t LimbsFor(std::size_t count, std::uint32_t radix) {
+    const unsigned bitsPerDigit = 32 - static_cast<unsigned>(std::countl_zero(radix - 1));
+    return count * bitsPerDigit / LimbBits + 2;
+}
+
+template <class Digit>
+void Build(LimbVector& result, const Digit* digits, std::size_t count, PowerTable& table, std::size_t threshold) {
+    const ChunkBase& base = table.Base();
+    if (count < threshold) {
+        result.resize_for_overwrite(LimbsFor(count, base.radix));
+        result.resize(BuildBasecase(result.data(), digits, count, base));
+        return;
+    }
+    std::size_t i = 0;
+    while ((std::size_t{base.digits} << (i + 1)) < count) ++i;
+    const std::size_t lowDigits = std::size_t{base.digits} << i;
+    LimbVector high, low;
+    Build(high, digits, count - lowDigits, table, threshold);
+    Build(low, digits + count - lowDigits, lowDigits, table, threshold);
+    if (high.empty()) {
+        result = std::move(low);
+        return;
+    }
+    Multiply(result, high.span(), table.Power(i).span());
+    const std::size_t n = result.size();
+    if (low.size() > 0) {
+        result.resize(n + 1);
+        if (Add(result.data(), result.data(), n, low.data(), low.size()) != 0) result[n] = 1;
+        result.trim();
+    }
+}
+
+}  // namespace
+
+std::size_t MaxDigits(std::size_t limbs, std::uint32_t radix) {
+    const unsigned floorLog2 = 31 - static_cast<unsigned>(std::countl_zero(radix));
+    return limbs * LimbBits / floorLog2 + 1;
+}
+
+template <class Digit>
+std::size_t ToDigits(std::span<const Limb> magnitude, std::uint32_t radix, Digit* out) {
+    if (std::has_single_bit(radix)) {
+        const unsigned bits = Log2(radix);
+        const std::size_t count = (BitLength(magnitude) + bits - 1) / bits;
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = static_cast<Digit>(GetBits(magnitude, (count - 1 - i) * bits, bits));
+        return count;
+    }
+    std::optional<PowerTable> local;
+    PowerTable& table = TableFor(radix, local);
+    return static_cast<std::size_t>(EmitDigits(magnitude.data(), magnitude.size(), 0, out, table) - out);
+}
+
+template <class Digit>
+void FromDigits(LimbVector& result, std::span<const Digit> digits, std::uint32_t radix) {
+    if (digits.empty()) {
+        result.clear();
+        return;
+    }
+    if (std::has_single_bit(radix)) {
+        const unsigned bits = Log2(radix);
+        result.resize_for_overwrite(0);
+        result.resize((digits.size() * bits + LimbBits - 1) / LimbBits);
+        std::size_t pos = 0;
+        for (std::size_t i = digits.size(); i-- > 0; pos += bits) {
+            const Limb value = digits[i];
+            result[pos / LimbBits] |= value << (pos % LimbBits);
+            if (pos % LimbBits + bits > LimbBits) result[pos / LimbBits + 1] |= value >> (LimbBits - pos % LimbBits);
+        }
+        result.trim();
+        return;
+    }
+    std::optional<PowerTable> local;
+    PowerTable& table = TableFor(radix, local);
+    // The same threshold in limbs for every radix.
+    const std::size_t threshold = FromDigitsThreshold * 19 / table.Base().digits;
+    Build(result, digits.data(), digits.size(), table, threshold);
+    result.trim();
+}
+
+template std::size_t ToDigits<std::uint8_t>(std::span<const Limb>, std::uint32_t, std::uint8_t*);
+template std::size_t ToDigits<std::uint32_t>(std::span<const Limb>, std::uint32_t, std::uint32_t*);
+template void FromDigits<std::uint8_t>(LimbVector&, std::span<const std::uint8_t>, std::uint32_t);
+template void FromDigits<std::uint32_t>(LimbVector&, std::span<const std::uint32_t>, std::uint32_t);
+
+}  // namespace Mervane::Numerics::Detail

@@ -1,0 +1,178 @@
+// BigInteger against GMP on seeded random operands of 1 to 5,000 decimal digits, both signs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numerics/BigInteger.h"
+#include "tests/numerics/biginteger/GmpPeer.h"
+
+namespace Mervane::Numerics {
+namespace {
+
+using Testing::Mpz;
+using Testing::ToBigInteger;
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+// Operands whose limbs mix random words with runs of zeros and ones, which drive the rare
+// correction paths of division and the carries of addition.
+class OperandSource {
+public:
+    explicit OperandSource(std::uint64_t seed) : random_(seed) {}
+
+    Mpz Next(std::size_t maxDigits = 5000) {
+        // Sizes spread evenly over the digit count's logarithm.
+        const double logDigits = std::uniform_real_distribution<double>(0.0, std::log(double(maxDigits)))(random_);
+        const auto digits = static_cast<std::size_t>(std::exp(logDigits));
+        const std::size_t words = std::max<std::size_t>(1, digits * 10 / 96);
+        std::vector<std::uint32_t> data(words);
+        const int pattern = Pick(4);
+        for (auto& w : data) {
+            switch (pattern) {
+                case 0:
+                    w = static_cast<std::uint32_t>(random_());
+                    break;
+                case 1:
+                    w = Pick(3) == 0 ? 0 : 0xFFFFFFFFu;
+                    break;
+                default:
+                    w = Pick(4) == 0 ? (Pick(2) ? 0u : 0xFFFFFFFFu) : static_cast<std::uint32_t>(random_());
+                    break;
+            }
+        }
+        if (data.front() == 0) data.front() = 1;
+        Mpz x;
+        mpz_import(x.get(), data.size(), 1, sizeof(std::uint32_t), 0, 0, data.data());
+        if (Pick(2) == 0) mpz_neg(x.get(), x.get());
+        return x;
+    }
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+private:
+    std::mt19937_64 random_;
+};
+
+std::string Describe(const Mpz& a, const Mpz& b) { return "a = " + a.ToString(16) + "\nb = " + b.ToString(16); }
+
+TEST(BigIntegerDifferential, ArithmeticComparisonAndBitwiseMatchGmp) {
+    OperandSource source(20240611);
+    for (int round = 0; round < 1500; ++round) {
+        const Mpz a = source.Next();
+        Mpz b = source.Next();
+        const BigInteger x = ToBigInteger(a), y = ToBigInteger(b);
+        SCOPED_TRACE(Describe(a, b));
+        Mpz expected;
+
+        mpz_add(expected.get(), a.get(), b.get());
+        ASSERT_EQ(x + y, ToBigInteger(expected));
+        mpz_sub(expected.get(), a.get(), b.get());
+        ASSERT_EQ(x - y, ToBigInteger(expected));
+        mpz_mul(expected.get(), a.get(), b.get());
+        ASSERT_EQ(x * y, ToBigInteger(expected));
+        mpz_tdiv_q(expected.get(), a.get(), b.get());
+        ASSERT_EQ(x / y, ToBigInteger(expected));
+        mpz_tdiv_r(expected.get(), a.get(), b.get());
+        ASSERT_EQ(x % y, ToBigInteger(expected));
+        mpz_and(expected.get(), a.get(), b.get());
+        ASSERT_EQ(x & y, ToBigInteger(expected));
+        mpz_ior(expected.get(), a.get(), b.get());
+        ASSERT_EQ(x | y, ToBigInteger(expected));
+        mpz_xor(expected.get(), a.get(), b.get());
+        ASSERT_EQ(x ^ y, ToBigInteger(expected));
+        mpz_com(expected.get(), a.get());
+        ASSERT_EQ(~x, ToBigInteger(expected));
+        mpz_gcd(expected.get(), a.get(), b.get());
+        ASSERT_EQ(BigInteger::GreatestCommonDivisor(x, y), ToBigInteger(expected));
+
+        const int order = mpz_cmp(a.get(), b.get());
+        ASSERT_EQ(x < y, order < 0);
+        ASSERT_EQ(x > y, order > 0);
+        ASSERT_EQ(x == y, order == 0);
+        ASSERT_EQ(x.CompareTo(y), order < 0 ? -1 : order > 0 ? 1 : 0);
+        ASSERT_TRUE(x == x && x <= x && x >= x && !(x < x));
+
+        const int shift = source.Pick(300);
+        mpz_mul_2exp(expected.get(), a.get(), static_cast<mp_bitcnt_t>(shift));
+        ASSERT_EQ(x << shift, ToBigInteger(expected));
+        mpz_fdiv_q_2exp(expected.get(), a.get(), static_cast<mp_bitcnt_t>(shift));
+        ASSERT_EQ(x >> shift, ToBigInteger(expected));
+    }
+}
+
+TEST(BigIntegerDifferential, QuotientsOfCloseOperandsMatchGmp) {
+    // Divisors just below and above a factor of the dividend stress the quotient estimate.
+    OperandSource source(77);
+    for (int round = 0; round < 600; ++round) {
+        const Mpz d = source.Next(2500);
+        const Mpz q = source.Next(2500);
+        Mpz a;
+        mpz_mul(a.get(), d.get(), q.get());
+        mpz_add_ui(a.get(), a.get(), static_cast<unsigned long>(source.Pick(3)));
+        mpz_sub_ui(a.get(), a.get(), 1);
+        SCOPED_TRACE(Describe(a, d));
+        const BigInteger x = ToBigInteger(a), y = ToBigInteger(d);
+        Mpz expected;
+        mpz_tdiv_q(expected.get(), a.get(), d.get());
+        ASSERT_EQ(x / y, ToBigInteger(expected));
+        mpz_tdiv_r(expected.get(), a.get(), d.get());
+        ASSERT_EQ(x % y, ToBigInteger(expected));
+    }
+}
+
+TEST(BigIntegerDifferential, TextInBaseTenAndSixteenMatchesGmp) {
+    OperandSource source(4242);
+    for (int round = 0; round < 800; ++round) {
+        const Mpz a = source.Next();
+        const BigInteger x = ToBigInteger(a);
+        const std::string decimal = a.ToString(10), hex = Upper(a.ToString(16));
+        ASSERT_EQ(x.ToString(), decimal);
+        ASSERT_EQ(x.ToString(16), hex);
+        ASSERT_EQ(BigInteger::Parse(decimal), x) << decimal;
+        ASSERT_EQ(BigInteger::Parse(hex, 16), x) << hex;
+        ASSERT_EQ(BigInteger::Parse(a.ToString(16), 16), x) << "lower-case digits";
+    }
+}
+
+TEST(BigIntegerDifferential, PowersMatchGmp) {
+    OperandSource source(99);
+    for (int round = 0; round < 200; ++round) {
+        const Mpz a = source.Next(60);
+        const unsigned long e = static_cast<unsigned long>(source.Pick(120));
+        Mpz expected;
+        mpz_pow_ui(expected.get(), a.get(), e);
+        ASSERT_EQ(BigInteger::Pow(ToBigInteger(a), BigInteger(e)), ToBigInteger(expected)) << a.ToString(10) << "^" << e;
+    }
+}
+
+TEST(BigIntegerDifferential, VeryLargeProductsQuotientsAndTextMatchGmp) {
+    // A few operands well above the thresholds of every divide-and-conquer algorithm.
+    std::mt19937_64 random(5);
+    for (const std::size_t words : {9000u, 24000u}) {
+        std::vector<std::uint32_t> data(words);
+        for (auto& w : data) w = static_cast<std::uint32_t>(random());
+        Mpz a, b, expected;
+        mpz_import(a.get(), words, 1, 4, 0, 0, data.data());
+        mpz_import(b.get(), words / 3, 1, 4, 0, 0, data.data() + 7);
+        const BigInteger x = ToBigInteger(a), y = ToBigInteger(b);
+        mpz_mul(expected.get(), a.get(), a.get());
+        ASSERT_EQ(x * x, ToBigInteger(expected));
+        mpz_mul(expected.get(), a.get(), b.get());
+        ASSERT_EQ(x * y, ToBigInteger(expected));
+        mpz_tdiv_q(expected.get(), a.get(), b.get());
+        ASSERT_EQ(x / y, ToBigInteger(expected));
+        const std::string decimal = a.ToString(10);
+        ASSERT_EQ(x.ToString(), decimal);
+        ASSERT_EQ(BigInteger::Parse(decimal), x);
+    }
+}
+
+}  // namespace
+}  // namespace Mervane::Numerics
