@@ -1,0 +1,17 @@
+#pragma once
+// Runs the engine from the command line: parses the options, opens the trace, seeds the random
+// source, loads scene 0 of the build list and runs the frame loop; at a clean quit tears the
+// world down and saves the preferences. The caller sets the build list first.
+#include <iosfwd>
+
+namespace Engine {
+
+class Application {
+public:
+    Application() = delete;
+
+    // Exit status: 0 after a clean run or --help, 2 for a bad command line, 1 when the run failed.
+    static int Run(int argc, char* argv[], std::ostream& out, std::ostream& err);
+};
+
+}  // namespace Engine

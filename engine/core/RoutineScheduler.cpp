@@ -1,0 +1,217 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+RoutineScheduler& RoutineScheduler::Instance() {
+    // Never destroyed: completions held by other statics may still unlink from it at exit.
+    static RoutineScheduler* const scheduler = new RoutineScheduler();
+    return *scheduler;
+}
+
+std::string_view RoutineScheduler::OwnerName(const RoutineSlot& slot) {
+    return slot.owner != nullptr ? std::string_view(slot.owner->Name()) : std::string_view();
+}
+
+RoutineSlot& RoutineScheduler::Allocate(Component& owner, Routine routine) {
+    RoutineSlot* slot = freeList_;
+    if (slot != nullptr) {
+        freeList_ = slot->ownerNext;
+    } else {
+        slot = &slots_.emplace_back();
+    }
+    slot->coroutine = routine.Release();
+    slot->coroutine.promise().slot = slot;
+    slot->owner = &owner;
+    slot->inUse = true;
+    slot->running = false;
+    slot->stopRequested = false;
+    slot->wait = RoutineWait::None;
+    slot->nestedChild = nullptr;
+    slot->nestedParent = nullptr;
+    slot->finished.Reset();
+    slot->ownerPrevious = nullptr;
+    slot->ownerNext = owner.routines_;
+    if (owner.routines_ != nullptr) {
+        owner.routines_->ownerPrevious = slot;
+    }
+    owner.routines_ = slot;
+    return *slot;
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    const GameObject& object = owner.GameObject();
+    if (owner.destroyed_ || object.IsAsset() || !object.ActiveInHierarchy() || !object.IsAlive()) {
+        Debug::LogError(fmt::format("A routine cannot start on \"{}\": the object is inactive or destroyed.",
+                                    object.Name()));
+        return {};
+    }
+    RoutineSlot& slot = Allocate(owner, std::move(routine));
+    const RoutineHandle handle(slot, slot.generation);
+    Resume(slot);
+    return handle;
+}
+
+RoutineSlot* RoutineScheduler::StartNested(RoutineSlot& parent, Routine routine) {
+    RoutineSlot& child = Allocate(*parent.owner, std::move(routine));
+    const std::uint32_t generation = child.generation;
+    child.nestedParent = &parent;
+    parent.nestedChild = &child;
+    Resume(child);
+    if (!child.inUse || child.generation != generation) {
+        return nullptr;
+    }
+    child.finished.AddWaiter(parent);
+    return &child;
+}
+
+void RoutineScheduler::Resume(RoutineSlot& slot) {
+    slot.wait = RoutineWait::None;
+    slot.running = true;
+    slot.coroutine.resume();
+    slot.running = false;
+    if (slot.coroutine.done() || slot.stopRequested) {
+        Finish(slot);
+    }
+}
+
+void RoutineScheduler::RequestStop(RoutineSlot& slot) {
+    if (slot.running) {
+        slot.stopRequested = true;
+    } else {
+        Finish(slot);
+    }
+}
+
+void RoutineScheduler::Finish(RoutineSlot& slot) {
+    // The nested routine first: its end would wake this one, which the unlink below undoes.
+    if (RoutineSlot* child = slot.nestedChild) {
+        slot.nestedChild = nullptr;
+        child->nestedParent = nullptr;
+        RequestStop(*child);
+    }
+    RoutineQueue::Unlink(slot);
+    if (RoutineSlot* parent = slot.nestedParent) {
+        parent->nestedChild = nullptr;
+        slot.nestedParent = nullptr;
+    }
+    Component& owner = *slot.owner;
+    if (slot.ownerPrevious != nullptr) {
+        slot.ownerPrevious->ownerNext = slot.ownerNext;
+    } else {
+        owner.routines_ = slot.ownerNext;
+    }
+    if (slot.ownerNext != nullptr) {
+        slot.ownerNext->ownerPrevious = slot.ownerPrevious;
+    }
+    const Routine::Handle coroutine = std::exchange(slot.coroutine, {});
+    slot.inUse = false;
+    slot.stopRequested = false;
+    slot.owner = nullptr;
+    ++slot.generation;
+    slot.finished.Complete();
+    coroutine.destroy();
+    slot.ownerPrevious = nullptr;
+    slot.ownerNext = freeList_;
+    freeList_ = &slot;
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    if (RoutineSlot* slot = handle.Slot()) {
+        RequestStop(*slot);
+    }
+}
+
+void RoutineScheduler::StopAll(Component& owner) {
+    // Stopping one may end others of the same owner (its nested routine): restart the walk.
+    bool stoppedOne = true;
+    while (stoppedOne) {
+        stoppedOne = false;
+        for (RoutineSlot* slot = owner.routines_; slot != nullptr; slot = slot->ownerNext) {
+            if (!slot->stopRequested) {
+                RequestStop(*slot);
+                stoppedOne = true;
+                break;
+            }
+        }
+    }
+}
+
+void RoutineScheduler::StopEverything() {
+    for (RoutineSlot& slot : slots_) {
+        if (slot.inUse) {
+            RequestStop(slot);
+        }
+    }
+    while (woken_.PopFront() != nullptr) {
+    }
+}
+
+void RoutineScheduler::WaitFrame(RoutineSlot& slot, RoutineWait wait, double resumeAt) {
+    slot.wait = wait;
+    slot.resumeAt = resumeAt;
+    slot.waitFrame = Time::FrameCount();
+    frameQueue_.PushBack(slot);
+}
+
+void RoutineScheduler::WaitEndOfFrame(RoutineSlot& slot) {
+    slot.wait = RoutineWait::EndOfFrame;
+    endOfFrameQueue_.PushBack(slot);
+}
+
+void RoutineScheduler::WaitPhysicsStep(RoutineSlot& slot) {
+    slot.wait = RoutineWait::PhysicsStep;
+    physicsQueue_.PushBack(slot);
+}
+
+void RoutineScheduler::Wake(RoutineSlot& slot) {
+    slot.wait = RoutineWait::None;
+    woken_.PushBack(slot);
+}
+
+namespace {
+
+bool IsDue(const RoutineSlot& slot) {
+    switch (slot.wait) {
+        case RoutineWait::NextFrame: return Time::FrameCount() > slot.waitFrame;
+        case RoutineWait::Seconds:
+            return Time::FrameCount() > slot.waitFrame && Time::GameTimeAsDouble() >= slot.resumeAt;
+        case RoutineWait::SecondsRealtime:
+            return Time::FrameCount() > slot.waitFrame && Time::UnscaledTimeAsDouble() >= slot.resumeAt;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+void RoutineScheduler::ResumeQueue(RoutineQueue& queue) {
+    // The marker separates the routines waiting now from those that start waiting meanwhile.
+    queue.PushBack(marker_);
+    for (RoutineSlot* slot = queue.PopFront(); slot != &marker_; slot = queue.PopFront()) {
+        if (IsDue(*slot)) {
+            Resume(*slot);
+        } else {
+            queue.PushBack(*slot);
+        }
+    }
+    ResumeWoken();
+}
+
+void RoutineScheduler::ResumePhysicsStep() { ResumeQueue(physicsQueue_); }
+
+void RoutineScheduler::ResumeFrame() { ResumeQueue(frameQueue_); }
+
+void RoutineScheduler::ResumeEndOfFrame() { ResumeQueue(endOfFrameQueue_); }
+
+void RoutineScheduler::ResumeWoken() {
+    while (RoutineSlot* slot = woken_.PopFront()) {
+        Resume(*slot);
+    }
+}
+
+}  // namespace Engine

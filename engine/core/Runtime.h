@@ -1,0 +1,51 @@
+#pragma once
+// The frame loop. One frame, in order:
+//   1. input (systems' ReadInput)
+//   2. physics steps, as many as the game time needs; each: FixedUpdate, simulation, contact
+//      callbacks, then routines waiting for the physics step
+//   3. Start of newly started components
+//   4. Update
+//   5. routines waiting for the next frame or for seconds
+//   6. tweens (systems' AdvanceTweens)
+//   7. LateUpdate
+//   8. rendering (systems' Render)
+//   9. routines waiting for the end of the frame, then systems' EndFrame
+//  10. deferred and timed destroys
+//  11. a requested scene load
+// Routines woken by a completion resume right after the phase in which it happened.
+#include <cstdint>
+
+namespace Engine {
+
+class EngineSystem;
+
+class Runtime {
+public:
+    Runtime() = delete;
+
+    static constexpr float DefaultFrameTime = 1.0f / 60.0f;
+
+    // Runs one frame that took unscaledDelta seconds.
+    static void Step(float unscaledDelta = DefaultFrameTime);
+    static void RunFrames(std::int64_t frames, float frameTime = DefaultFrameTime);
+    // Frames of frameTime until at least `seconds` of unscaled time have passed.
+    static void RunSeconds(double seconds, float frameTime = DefaultFrameTime);
+    // How many frames of frameTime RunSeconds runs.
+    static std::int64_t FramesFor(double seconds, float frameTime);
+    static bool InFrame();
+
+    // Ends the loop of RunFrames / RunSeconds after the current frame.
+    static void Quit();
+    static bool QuitRequested();
+
+    // Systems run in the order they were added; the caller keeps them alive until removed.
+    static void AddSystem(EngineSystem& system);
+    static void RemoveSystem(EngineSystem& system);
+
+    // Tears the world down (every object destroyed with its callbacks, routines stopped,
+    // scenes forgotten, time back to zero) so that the next run starts clean. Systems stay
+    // added and are told through WorldReset.
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,374 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/Exceptions.h"
+#include "engine/core/Debug.h"
+#include "engine/core/LifecycleCall.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+
+namespace Engine {
+namespace {
+
+void TraceObject(std::string_view event, const GameObject& object) {
+    if (Trace::IsOpen()) {
+        Trace::Write(event, {{"name", object.Name()}});
+    }
+}
+
+}  // namespace
+
+World& World::Instance() {
+    // Never destroyed: objects may still be referenced by other statics at exit.
+    static World* const world = new World();
+    return *world;
+}
+
+GameObject& World::CreateObject(std::string name) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), false));
+    object->awaitingCreation_ = !batchStarts_.empty();
+    GameObject& created = *object;
+    Register(std::move(object));
+    TraceObject("created", created);
+    return created;
+}
+
+std::unique_ptr<GameObject> World::CreateAssetObject(std::string name) {
+    return std::unique_ptr<GameObject>(new GameObject(std::move(name), true));
+}
+
+void World::Register(std::unique_ptr<GameObject> object) {
+    object->worldIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+}
+
+void World::BeginCreation() { batchStarts_.push_back(objects_.size()); }
+
+void World::EndCreation() {
+    const std::size_t start = batchStarts_.back();
+    batchStarts_.pop_back();
+    if (!batchStarts_.empty()) {
+        return;
+    }
+    for (std::size_t i = start; i < objects_.size(); ++i) {
+        GameObject* object = objects_[i].get();
+        if (object == nullptr || !object->awaitingCreation_) {
+            continue;
+        }
+        object->awaitingCreation_ = false;
+        for (std::size_t c = 0; c < object->components_.size() && object->activeInHierarchy_; ++c) {
+            if (Component* component = object->components_[c].get()) {
+                WakeComponent(*component);
+            }
+        }
+    }
+}
+
+void World::ComponentAdded(Component& component) {
+    const GameObject& object = component.GameObject();
+    if (object.asset_ || object.awaitingCreation_ || !object.activeInHierarchy_) {
+        return;
+    }
+    WakeComponent(component);
+}
+
+void World::WakeComponent(Component& component) {
+    if (component.destroyed_ || component.gameObject_->destroying_) {
+        return;
+    }
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        LifecycleCall::Run(component, "Awake", [&] { component.Awake(); });
+    }
+    NotifyEnabled(component);
+}
+
+void World::NotifyEnabled(Component& component) {
+    const GameObject& object = *component.gameObject_;
+    if (!component.enabled_ || component.enabledNotified_ || !component.awoken_ || component.destroyed_ ||
+        object.destroying_ || object.asset_ || object.awaitingCreation_ || !object.activeInHierarchy_ ||
+        &component == object.transform_) {
+        return;
+    }
+    component.enabledNotified_ = true;
+    LifecycleCall::Run(component, "OnEnable", [&] { component.OnEnable(); });
+}
+
+void World::NotifyDisabled(Component& component) {
+    if (!component.enabledNotified_) {
+        return;
+    }
+    component.enabledNotified_ = false;
+    LifecycleCall::Run(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void World::SetComponentEnabled(Component& component, bool enabled) {
+    if (component.enabled_ == enabled || &component == component.gameObject_->transform_) {
+        return;
+    }
+    component.enabled_ = enabled;
+    if (enabled) {
+        NotifyEnabled(component);
+    } else {
+        NotifyDisabled(component);
+    }
+}
+
+void World::SetActive(GameObject& object, bool active) {
+    if (object.activeSelf_ == active) {
+        return;
+    }
+    object.activeSelf_ = active;
+    // An object still being built is only getting its initial state.
+    if (!object.asset_ && !object.awaitingCreation_) {
+        TraceObject(active ? "activated" : "deactivated", object);
+    }
+    ApplyActivity(object);
+}
+
+void World::RefreshActivity(GameObject& object) { ApplyActivity(object); }
+
+void World::ApplyActivity(GameObject& object) {
+    const Transform* parent = object.transform_->Parent();
+    const bool active = object.activeSelf_ && (parent == nullptr || parent->GameObject().activeInHierarchy_);
+    if (active == object.activeInHierarchy_) {
+        return;
+    }
+    object.activeInHierarchy_ = active;
+    if (!object.asset_ && !object.awaitingCreation_ && !object.destroying_) {
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            Component* component = object.components_[c].get();
+            if (component == nullptr) {
+                continue;
+            }
+            if (active) {
+                if (!object.activeInHierarchy_) {
+                    break;
+                }
+                WakeComponent(*component);
+            } else {
+                NotifyDisabled(*component);
+                RoutineScheduler::Instance().StopAll(*component);
+            }
+        }
+    }
+    const auto& children = object.transform_->Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        ApplyActivity(children[i]->GameObject());
+    }
+}
+
+void World::ScheduleDestroy(const std::shared_ptr<ObjectLife>& life, GameObject* object, Component* component,
+                            float delaySeconds) {
+    const double due = delaySeconds > 0.0f ? Time::GameTimeAsDouble() + delaySeconds
+                                           : -std::numeric_limits<double>::infinity();
+    pendingDestroys_.push_back({life, object, component, due});
+}
+
+void World::DestroyLater(GameObject& object, float delaySeconds) {
+    if (object.asset_) {
+        Debug::LogError("Destroying a template object is not allowed: \"" + object.Name() + "\"");
+        return;
+    }
+    ScheduleDestroy(object.Life(), &object, nullptr, delaySeconds);
+}
+
+void World::DestroyLater(Component& component, float delaySeconds) {
+    if (component.gameObject_->asset_) {
+        Debug::LogError("Destroying a template's component is not allowed: \"" + component.Name() + "\"");
+        return;
+    }
+    ScheduleDestroy(component.Life(), nullptr, &component, delaySeconds);
+}
+
+void World::RunDueDestroys() {
+    const double now = Time::GameTimeAsDouble();
+    // Destroys may schedule more (from OnDestroy); the index loop sees them too.
+    for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
+        const PendingDestroy pending = pendingDestroys_[i];
+        if (pending.life->alive && pending.dueTime > now) {
+            continue;
+        }
+        pendingDestroys_[i].life.reset();
+        if (pending.life->alive) {
+            if (pending.object != nullptr) {
+                DestroyNow(*pending.object);
+            } else {
+                DestroyNow(*pending.component);
+            }
+        }
+    }
+    std::erase_if(pendingDestroys_, [](const PendingDestroy& pending) { return pending.life == nullptr; });
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (object.destroying_) {
+        return;
+    }
+    if (object.asset_) {
+        Debug::LogError("Destroying a template object is not allowed: \"" + object.Name() + "\"");
+        return;
+    }
+    DisableForDestroy(object);
+    CallOnDestroy(object);
+    object.transform_->DetachFromParent();
+    Bury(object);
+    needsCollect_ = true;
+}
+
+void World::DisableForDestroy(GameObject& object) {
+    object.destroying_ = true;
+    for (std::size_t c = 0; c < object.components_.size(); ++c) {
+        if (Component* component = object.components_[c].get()) {
+            NotifyDisabled(*component);
+            RoutineScheduler::Instance().StopAll(*component);
+        }
+    }
+    const auto& children = object.transform_->Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        DisableForDestroy(children[i]->GameObject());
+    }
+}
+
+void World::CallOnDestroy(GameObject& object) {
+    for (std::size_t c = 0; c < object.components_.size(); ++c) {
+        Component* component = object.components_[c].get();
+        if (component != nullptr && component->awoken_ && !component->destroyed_) {
+            LifecycleCall::Run(*component, "OnDestroy", [&] { component->OnDestroy(); });
+        }
+    }
+    const auto& children = object.transform_->Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        CallOnDestroy(children[i]->GameObject());
+    }
+}
+
+void World::Bury(GameObject& object) {
+    TraceObject("destroyed", object);
+    for (const auto& component : object.components_) {
+        if (component) {
+            component->destroyed_ = true;
+            RoutineScheduler::Instance().StopAll(*component);
+            component->Life()->alive = false;
+        }
+    }
+    object.Life()->alive = false;
+    for (Transform* child : object.transform_->Children()) {
+        Bury(child->GameObject());
+    }
+    buriedObjects_.push_back(std::move(objects_[object.worldIndex_]));
+}
+
+void World::DestroyNow(Component& component) {
+    GameObject& object = *component.gameObject_;
+    if (component.destroyed_ || object.destroying_) {
+        return;
+    }
+    if (&component == object.transform_) {
+        throw Base::InvalidOperationException("A Transform cannot be destroyed without its object: \"" +
+                                              object.Name() + "\"");
+    }
+    if (object.asset_) {
+        Debug::LogError("Destroying a template's component is not allowed: \"" + object.Name() + "\"");
+        return;
+    }
+    component.destroyed_ = true;
+    NotifyDisabled(component);
+    RoutineScheduler::Instance().StopAll(component);
+    if (component.awoken_) {
+        LifecycleCall::Run(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+    component.Life()->alive = false;
+    const auto slot = std::find_if(object.components_.begin(), object.components_.end(),
+                                   [&](const auto& held) { return held.get() == &component; });
+    buriedComponents_.push_back(std::move(*slot));
+    object.hasRemovedComponents_ = true;
+    needsCollect_ = true;
+}
+
+template <class Moment>
+void World::ForEachStarted(Moment moment) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* object = objects_[i].get();
+        if (object == nullptr) {
+            continue;
+        }
+        for (std::size_t c = 0; c < object->components_.size(); ++c) {
+            Component* component = object->components_[c].get();
+            if (component != nullptr && component->started_ && component->enabledNotified_) {
+                moment(*component);
+            }
+        }
+    }
+}
+
+void World::RunFixedUpdate() {
+    ForEachStarted([](Component& component) {
+        LifecycleCall::Run(component, "FixedUpdate", [&] { component.FixedUpdate(); });
+    });
+}
+
+void World::RunStart() {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* object = objects_[i].get();
+        if (object == nullptr) {
+            continue;
+        }
+        for (std::size_t c = 0; c < object->components_.size(); ++c) {
+            Component* component = object->components_[c].get();
+            if (component != nullptr && component->enabledNotified_ && !component->started_) {
+                component->started_ = true;
+                LifecycleCall::Run(*component, "Start", [&] { component->Start(); });
+            }
+        }
+    }
+}
+
+void World::RunUpdate() {
+    ForEachStarted([](Component& component) {
+        LifecycleCall::Run(component, "Update", [&] { component.Update(); });
+    });
+}
+
+void World::RunLateUpdate() {
+    ForEachStarted([](Component& component) {
+        LifecycleCall::Run(component, "LateUpdate", [&] { component.LateUpdate(); });
+    });
+}
+
+void World::DestroyScene(bool includeSurvivors) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* object = objects_[i].get();
+        if (object != nullptr && object->transform_->Parent() == nullptr &&
+            (includeSurvivors || !object->survivesSceneLoad_)) {
+            DestroyNow(*object);
+        }
+    }
+    if (includeSurvivors) {
+        pendingDestroys_.clear();
+        batchStarts_.clear();
+    }
+}
+
+void World::Collect() {
+    if (!needsCollect_) {
+        return;
+    }
+    needsCollect_ = false;
+    buriedComponents_.clear();
+    buriedObjects_.clear();
+    std::erase_if(objects_, [](const auto& object) { return object == nullptr; });
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        object.worldIndex_ = i;
+        if (object.hasRemovedComponents_) {
+            object.hasRemovedComponents_ = false;
+            std::erase_if(object.components_, [](const auto& component) { return component == nullptr; });
+        }
+    }
+}
+
+}  // namespace Engine

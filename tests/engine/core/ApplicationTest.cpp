@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CoreTestSupport.h"
+#include "base/Exceptions.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Application.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/MemoryPrefsStore.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace Engine::Testing {
+namespace {
+
+AppOptions Parse(std::vector<std::string_view> arguments) { return AppOptions::Parse(arguments); }
+
+TEST(AppOptionsTest, ParsesEveryOption) {
+    const AppOptions options =
+        Parse({"--headless", "--seconds", "2.5", "--frames=30", "--fps", "30", "--seed", "7", "--trace", "-"});
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.seconds, 2.5);
+    EXPECT_EQ(options.frames, 30);
+    EXPECT_EQ(options.fps, 30.0);
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_EQ(options.trace, "-");
+    EXPECT_FALSE(options.help);
+
+    const AppOptions defaults = Parse({});
+    EXPECT_FALSE(defaults.headless);
+    EXPECT_EQ(defaults.fps, 60.0);
+    EXPECT_FALSE(defaults.seconds || defaults.frames || defaults.seed || defaults.trace);
+}
+
+TEST(AppOptionsTest, RejectsBadCommandLinesNamingTheOption) {
+    const std::vector<std::vector<std::string_view>> bad = {
+        {"--bogus"},          {"--seconds"},         {"--seconds", "soon"}, {"--seconds", "-1"},
+        {"--frames", "1.5"},  {"--frames", "-3"},    {"--fps", "0"},        {"--seed", "-1"},
+        {"--seed", "99999999999"}, {"--trace", ""},  {"--headless=yes"},    {"positional"},
+    };
+    for (const auto& arguments : bad) {
+        SCOPED_TRACE(std::string(arguments[0]));
+        try {
+            Parse(arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const Base::ArgumentException& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string(arguments[0].substr(0, arguments[0].find('=')))),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+TEST(AppOptionsTest, UsageListsEveryOption) {
+    const std::string usage = AppOptions::Usage("aircombat");
+    for (const char* option : {"--help", "--headless", "--seconds", "--frames", "--fps", "--seed", "--trace"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+class ApplicationTest : public CoreTest {
+protected:
+    int Run(std::vector<std::string> arguments) {
+        std::string program = "aircombat";
+        std::vector<char*> argv{program.data()};
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        return Application::Run(static_cast<int>(argv.size()), argv.data(), out, err);
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(ApplicationTest, HelpPrintsUsageAndBadOptionsExitWithTwo) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_EQ(out.str(), AppOptions::Usage("aircombat"));
+
+    EXPECT_EQ(Run({"--frames", "3", "--wat"}), 2);
+    EXPECT_NE(err.str().find("unknown option --wat"), std::string::npos);
+    EXPECT_NE(err.str().find(AppOptions::Usage("aircombat")), std::string::npos);
+}
+
+TEST_F(ApplicationTest, RunsTheStartSceneForTheFramesAskedAndTearsDownAtQuit) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
+    static int frames = 0;
+    frames = 0;
+    struct Counter : Component {
+        void Update() override { ++frames; }
+    };
+    SceneManager::AddScene({"Start", [] { GameObject::Create("counter").AddComponent<Counter>(); }});
+    struct Case {
+        std::vector<std::string> arguments;
+        int frames;
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "12", "--fps", "30"}, 12},
+        {{"--headless", "--seconds", "0.5", "--fps", "30"}, 15},
+        {{"--headless", "--seconds", "1", "--frames", "4"}, 4},
+        {{"--headless", "--seconds", "0.1", "--frames", "400"}, 6},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.frames);
+        frames = 0;
+        EXPECT_EQ(Run(test.arguments), 0);
+        EXPECT_EQ(frames, test.frames);
+        EXPECT_EQ(GameObject::Find("counter"), nullptr) << "the world is torn down at the quit";
+        SceneManager::AddScene({"Start", [] { GameObject::Create("counter").AddComponent<Counter>(); }});
+    }
+}
+
+}  // namespace
+}  // namespace Engine::Testing
