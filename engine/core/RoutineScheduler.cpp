@@ -180,9 +180,9 @@ bool IsDue(const RoutineSlot& slot) {
     switch (slot.wait) {
         case RoutineWait::NextFrame: return Time::FrameCount() > slot.waitFrame;
         case RoutineWait::Seconds:
-            return Time::FrameCount() > slot.waitFrame && Time::GameTimeAsDouble() >= slot.resumeAt;
+            return Time::FrameCount() > slot.waitFrame && Time::GameTimeReached(slot.resumeAt);
         case RoutineWait::SecondsRealtime:
-            return Time::FrameCount() > slot.waitFrame && Time::UnscaledTimeAsDouble() >= slot.resumeAt;
+            return Time::FrameCount() > slot.waitFrame && Time::UnscaledTimeReached(slot.resumeAt);
         default: return true;
     }
 }

@@ -23,6 +23,12 @@ public:
     // Unscaled seconds since the start.
     static float UnscaledTime();
     static double UnscaledTimeAsDouble();
+    // Slack for comparing the clock with a moment made from float durations: far below any frame
+    // length, so a wait whose end the clock reaches up to rounding ends in that frame.
+    static constexpr double kClockTolerance = 1e-5;
+    // The clock has reached `moment` (up to kClockTolerance).
+    static bool GameTimeReached(double moment) { return GameTimeAsDouble() + kClockTolerance >= moment; }
+    static bool UnscaledTimeReached(double moment) { return UnscaledTimeAsDouble() + kClockTolerance >= moment; }
 
     static float TimeScale();
     // 0 pauses game time, 1 is real time. Throws Base::ArgumentException when negative or not finite.

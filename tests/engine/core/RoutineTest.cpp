@@ -80,8 +80,21 @@ TEST_F(RoutineTest, SecondsResumesAtTheFirstFrameWhoseGameTimeReachesTheTarget) 
         before = Time::GameTimeAsDouble();
         Runtime::Step();
     }
-    EXPECT_GE(resumedAt, startedAt + 0.5);
+    EXPECT_GE(resumedAt + Time::kClockTolerance, startedAt + 0.5);
     EXPECT_LT(before, startedAt + 0.5) << "the frame before did not reach the target";
+}
+
+TEST_F(RoutineTest, SecondsMadeOfFloatFramesEndsOnTheFrameThatReachesThemUpToRounding) {
+    // Three frames of 0.1f add up to a little less than 0.3f; the wait still ends on the third.
+    Host& host = MakeHost();
+    double startedAt = -1.0;
+    double resumedAt = -1.0;
+    host.StartRoutine(WaitSeconds(0.3f, &startedAt, &resumedAt));
+    Runtime::RunFrames(2, 0.1f);
+    EXPECT_EQ(resumedAt, -1.0) << "resumed before the clock reached the target";
+    Runtime::Step(0.1f);
+    EXPECT_NE(resumedAt, -1.0);
+    EXPECT_NEAR(resumedAt - startedAt, 0.3, 1e-6);
 }
 
 TEST_F(RoutineTest, TimeScaleZeroFreezesSecondsButNotNextFrameOrRealtime) {
