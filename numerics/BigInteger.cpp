@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "base/Utf8.h"
@@ -34,13 +36,6 @@ LimbVector FromUnsigned(unsigned long long value) {
     LimbVector limbs;
     if (value != 0) limbs.push_back(value);
     return limbs;
-}
-
-LimbVector Copy(std::span<const Limb> limbs) {
-    LimbVector copy;
-    copy.resize_for_overwrite(limbs.size());
-    std::copy(limbs.begin(), limbs.end(), copy.data());
-    return copy;
 }
 
 LimbVector AddMagnitudes(std::span<const Limb> a, std::span<const Limb> b) {
@@ -115,11 +110,16 @@ LimbVector Power(std::span<const Limb> base, std::uint64_t exponent) {
     return result;
 }
 
-// The alphabet of the given digits; DigitSet's is built once.
+// The alphabet of the given digits; those of DigitSet and of its ten decimal digits are built once.
 const Detail::DigitAlphabet& AlphabetFor(std::string_view digits, std::optional<Detail::DigitAlphabet>& local) {
+    static constexpr std::string_view Decimal = BigInteger::DigitSet.substr(0, 10);
     if (digits == BigInteger::DigitSet) {
         static const Detail::DigitAlphabet standard(BigInteger::DigitSet);
         return standard;
+    }
+    if (digits == Decimal) {
+        static const Detail::DigitAlphabet decimal(Decimal);
+        return decimal;
     }
     return local.emplace(digits);
 }
@@ -156,9 +156,15 @@ struct ParseSymbols {
     static constexpr std::uint32_t Minus = static_cast<Symbol>(~Symbol{0});
 
     static std::pair<LimbVector, bool> Read(std::string_view value, const Detail::DigitAlphabet& alphabet, int radix) {
+        // Every character must be valid; the digits are read from the text without outer blanks.
+        const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        std::size_t first = 0, last = value.size();
+        while (first < last && isBlank(value[first])) ++first;
+        while (last > first && isBlank(value[last - 1])) --last;
         std::vector<Symbol> symbols;
-        symbols.reserve(value.size());
+        symbols.reserve(last - first);
         for (std::size_t pos = 0; pos < value.size();) {
+            const std::size_t start = pos;
             const auto byte = static_cast<unsigned char>(value[pos]);
             std::int64_t index;
             char32_t upper;
@@ -172,17 +178,19 @@ struct ParseSymbols {
                 index = alphabet.IndexOf(upper);
                 pos += cp.length;
             }
+            Symbol symbol;
             if (index >= 0 && index < radix)
-                symbols.push_back(static_cast<Symbol>(index));
+                symbol = static_cast<Symbol>(index);
             else if (upper == '+')
-                symbols.push_back(static_cast<Symbol>(Plus));
+                symbol = static_cast<Symbol>(Plus);
             else if (upper == '-')
-                symbols.push_back(static_cast<Symbol>(Minus));
+                symbol = static_cast<Symbol>(Minus);
             else
                 throw Base::ArgumentOutOfRangeException(
                     ResourceManager::GetMessage("ArgOutRang_OnlyContainsCharsInRange", "value", "0",
                                                 "radix (" + std::to_string(radix) + ")"),
                     "value");
+            if (start >= first && start < last) symbols.push_back(symbol);
         }
         if (alphabet.HasDuplicates())
             throw ArgumentDoubleException(ResourceManager::GetMessage("ArgDbl_CantContainsDuplicates"));
@@ -407,35 +415,27 @@ BigInteger BigInteger::Add(const BigInteger& a, const BigInteger& b) {
     }
     if (a.sign_ == 0) return b;
     if (b.sign_ == 0) return a;
-    BigInteger r;
-    if (a.sign_ == b.sign_) {
-        r.SetMagnitude(AddMagnitudes(a.magnitude_.span(), b.magnitude_.span()), a.sign_ < 0);
-        return r;
-    }
-    const int order = a.CompareMagnitude(b);
-    if (order == 0) return r;
-    if (order > 0)
-        r.SetMagnitude(SubtractMagnitudes(a.magnitude_.span(), b.magnitude_.span()), a.sign_ < 0);
-    else
-        r.SetMagnitude(SubtractMagnitudes(b.magnitude_.span(), a.magnitude_.span()), b.sign_ < 0);
-    return r;
+    return SignedSum(a, b, b.sign_);
 }
 
 BigInteger BigInteger::Subtract(const BigInteger& a, const BigInteger& b) {
-    if (b.specialValue_ != SpecialValues::None || b.sign_ == 0) return Add(a, Negate(b));
-    if (a.specialValue_ != SpecialValues::None) return Add(a, Negate(b));
+    if (a.specialValue_ != SpecialValues::None || b.specialValue_ != SpecialValues::None) return Add(a, Negate(b));
     if (a.sign_ == 0) return Negate(b);
+    if (b.sign_ == 0) return a;
+    return SignedSum(a, b, static_cast<std::int8_t>(-b.sign_));
+}
+
+BigInteger BigInteger::SignedSum(const BigInteger& a, const BigInteger& b, std::int8_t bSign) {
     BigInteger r;
-    if (a.sign_ != b.sign_) {
+    if (a.sign_ == bSign) {
         r.SetMagnitude(AddMagnitudes(a.magnitude_.span(), b.magnitude_.span()), a.sign_ < 0);
         return r;
     }
     const int order = a.CompareMagnitude(b);
-    if (order == 0) return r;
     if (order > 0)
         r.SetMagnitude(SubtractMagnitudes(a.magnitude_.span(), b.magnitude_.span()), a.sign_ < 0);
-    else
-        r.SetMagnitude(SubtractMagnitudes(b.magnitude_.span(), a.magnitude_.span()), a.sign_ > 0);
+    else if (order < 0)
+        r.SetMagnitude(SubtractMagnitudes(b.magnitude_.span(), a.magnitude_.span()), bSign < 0);
     return r;
 }
 
@@ -570,58 +570,36 @@ BigInteger BigInteger::OnesComplement(const BigInteger& value) {
     return Subtract(Negate(value), BigInteger(1));
 }
 
-namespace {
-
-enum class BitwiseOperation { And, Or, Xor };
-
-// The operation on the infinite two's-complement forms; returns the magnitude and the sign.
-std::pair<LimbVector, bool> Bitwise(std::span<const Limb> am, bool aNegative, std::span<const Limb> bm,
-                                    bool bNegative, BitwiseOperation operation) {
-    const std::size_t n = std::max(am.size(), bm.size()) + 1;
-    LimbVector x = TwosComplement(am, aNegative, n);
-    const LimbVector y = TwosComplement(bm, bNegative, n);
-    for (std::size_t i = 0; i < n; ++i) {
-        switch (operation) {
-            case BitwiseOperation::And:
-                x[i] &= y[i];
-                break;
-            case BitwiseOperation::Or:
-                x[i] |= y[i];
-                break;
-            case BitwiseOperation::Xor:
-                x[i] ^= y[i];
-                break;
-        }
-    }
-    const bool negative = (x[n - 1] >> 63) != 0;
-    if (negative) {
-        for (std::size_t i = 0; i < n; ++i) x[i] = ~x[i];
-        Detail::Add1(x.data(), x.data(), n, 1);
-    }
-    x.trim();
-    return {std::move(x), negative};
-}
-
-}  // namespace
-
 BigInteger BigInteger::FromMagnitude(LimbVector&& magnitude, bool negative) noexcept {
     BigInteger r;
     r.SetMagnitude(std::move(magnitude), negative);
     return r;
 }
 
-#define AC_BITWISE(Name, Operation)                                                                      \
-    BigInteger BigInteger::Name(const BigInteger& a, const BigInteger& b) {                              \
-        if (a.specialValue_ != SpecialValues::None || b.specialValue_ != SpecialValues::None)            \
-            ThrowSpecialOperand();                                                                       \
-        auto [magnitude, negative] =                                                                     \
-            Bitwise(a.magnitude_.span(), a.sign_ < 0, b.magnitude_.span(), b.sign_ < 0, Operation);      \
-        return FromMagnitude(std::move(magnitude), negative);                                            \
+// The operation limb by limb on the infinite two's-complement forms.
+template <class Operation>
+BigInteger BigInteger::ApplyBitwise(const BigInteger& a, const BigInteger& b, Operation operation) {
+    if (a.specialValue_ != SpecialValues::None || b.specialValue_ != SpecialValues::None) ThrowSpecialOperand();
+    const std::size_t n = std::max(a.magnitude_.size(), b.magnitude_.size()) + 1;
+    LimbVector x = TwosComplement(a.magnitude_.span(), a.sign_ < 0, n);
+    const LimbVector y = TwosComplement(b.magnitude_.span(), b.sign_ < 0, n);
+    for (std::size_t i = 0; i < n; ++i) x[i] = operation(x[i], y[i]);
+    const bool negative = (x[n - 1] >> 63) != 0;
+    if (negative) {
+        for (std::size_t i = 0; i < n; ++i) x[i] = ~x[i];
+        Detail::Add1(x.data(), x.data(), n, 1);
     }
-AC_BITWISE(Xor, BitwiseOperation::Xor)
-AC_BITWISE(BitwiseAnd, BitwiseOperation::And)
-AC_BITWISE(BitwiseOr, BitwiseOperation::Or)
-#undef AC_BITWISE
+    x.trim();
+    return FromMagnitude(std::move(x), negative);
+}
+
+BigInteger BigInteger::Xor(const BigInteger& a, const BigInteger& b) { return ApplyBitwise(a, b, std::bit_xor<Limb>()); }
+BigInteger BigInteger::BitwiseAnd(const BigInteger& a, const BigInteger& b) {
+    return ApplyBitwise(a, b, std::bit_and<Limb>());
+}
+BigInteger BigInteger::BitwiseOr(const BigInteger& a, const BigInteger& b) {
+    return ApplyBitwise(a, b, std::bit_or<Limb>());
+}
 
 // ---- comparison ---------------------------------------------------------------------------------
 
@@ -689,7 +667,7 @@ BigInteger BigInteger::Pow(const BigInteger& base, const BigInteger& exponent) {
     if (base.specialValue_ != SpecialValues::None)
         return base.IsNegative() && oddExponent ? NegativeInfinity() : PositiveInfinity();
     const bool negative = base.sign_ < 0 && oddExponent;
-    if (base.IsZero() || IsOne(base.magnitude_.span())) return FromMagnitude(Copy(base.magnitude_.span()), negative);
+    if (base.IsZero() || IsOne(base.magnitude_.span())) return FromMagnitude(LimbVector(base.magnitude_), negative);
     const std::uint64_t bits = base.magnitude_.size() * 64 - Detail::LeadingZeros(base.magnitude_.back());
     if (exponent.magnitude_.size() > 1 || exponent.magnitude_[0] > MaxResultBits / (bits - 1))
         throw std::length_error("BigInteger too large");
@@ -707,9 +685,10 @@ BigInteger BigInteger::Pow(const BigInteger& base, const BigInteger& exponent) {
 BigInteger BigInteger::Factorial(const BigInteger& n) {
     if (n.specialValue_ == SpecialValues::PositiveInfinity) return PositiveInfinity();
     if (n.specialValue_ != SpecialValues::None || n.sign_ < 0) return NaN();
-    if (n.magnitude_.size() > 1 || (!n.magnitude_.empty() && n.magnitude_[0] > (1ull << 32)))
-        throw std::length_error("BigInteger too large");
     const std::uint64_t count = n.magnitude_.empty() ? 0 : n.magnitude_[0];
+    // n! has fewer than n·log2(n) bits.
+    if (n.magnitude_.size() > 1 || (count > 0 && count > MaxResultBits / (64 - Detail::LeadingZeros(count))))
+        throw std::length_error("BigInteger too large");
     if (count < 2) return BigInteger(1);
     // Consecutive factors packed into limbs, then multiplied by a balanced tree.
     std::vector<Limb> packed;

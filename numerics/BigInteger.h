@@ -9,7 +9,8 @@
 // extended with 0xFFFFFFFF. Zero is one zero word.
 //
 // Arithmetic never raises: division by zero and undefined operations on special values give NaN
-// or an infinity. Ordering keeps its documented asymmetry: == is false whenever the left operand
+// or an infinity. Results that could never be held (a shift, power or factorial beyond 2^38 bits)
+// raise std::length_error. Ordering keeps its documented asymmetry: == is false whenever the left operand
 // is special, and NaN > x is true.
 #include <compare>
 #include <cstddef>
@@ -20,7 +21,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -71,8 +71,10 @@ public:
     static std::int32_t ToInt32(const BigInteger& value);
 
     bool IsZero() const noexcept { return specialValue_ == SpecialValues::None && sign_ == 0; }
+    // +∞ is positive; −∞ and NaN are negative.
     bool IsPositiv() const noexcept;
     bool IsNegative() const noexcept;
+    // Both false for special values; zero is even.
     bool IsEven() const noexcept;
     bool IsOdd() const noexcept;
     SpecialValues SpecialValue() const noexcept { return specialValue_; }
@@ -99,13 +101,17 @@ public:
     static BigInteger LeftShift(const BigInteger& value, std::int64_t shift);
     // Arithmetic shift: floor division by 2^shift.
     static BigInteger RightShift(const BigInteger& value, std::int64_t shift);
+    // −value − 1 (so ~0 is −1).
     static BigInteger OnesComplement(const BigInteger& value);
     static BigInteger Xor(const BigInteger& a, const BigInteger& b);
     static BigInteger BitwiseAnd(const BigInteger& a, const BigInteger& b);
     static BigInteger BitwiseOr(const BigInteger& a, const BigInteger& b);
 
     static BigInteger Abs(const BigInteger& value);
+    // By squaring. A negative exponent gives NaN for base 0, 1 for base 1, ±1 for base −1 by
+    // the exponent's parity, 0 otherwise; an infinite exponent follows the special-value rules.
     static BigInteger Pow(const BigInteger& base, const BigInteger& exponent);
+    // By a product tree; +∞ for +∞, NaN for NaN, −∞ and negative values.
     static BigInteger Factorial(const BigInteger& n);
     // The prime factors of n in ascending order with multiplicity, in a set that accepts
     // duplicates; the empty set for 1, the set's NaN below 1 and for special values. Large
@@ -218,10 +224,14 @@ public:
 private:
     static BigInteger Special(SpecialValues value) noexcept;
     static BigInteger FromMagnitude(Detail::LimbVector&& magnitude, bool negative) noexcept;
+    template <class Operation>
+    static BigInteger ApplyBitwise(const BigInteger& a, const BigInteger& b, Operation operation);
     // The n-th 32-bit word of the limb encoding, and the number of words.
     std::uint32_t EncodingWord(std::size_t index) const noexcept;
     std::size_t EncodingWordCount() const noexcept;
     int CompareMagnitude(const BigInteger& other) const noexcept;
+    // a + b for nonzero ordinary operands, b taken with the sign bSign.
+    static BigInteger SignedSum(const BigInteger& a, const BigInteger& b, std::int8_t bSign);
     void SetMagnitude(Detail::LimbVector&& magnitude, bool negative) noexcept;
 
     Detail::LimbVector magnitude_;  // |value|, least significant first, no zero top limb; empty for 0

@@ -52,7 +52,7 @@ void Prime::ExtendList(int to) {
     }
 }
 
-const BigInteger& Prime::operator[](int index) {
+BigInteger Prime::operator[](int index) {
     if (index < 0)
         throw Base::ArgumentOutOfRangeException(
             ResourceManager::GetMessage("ArgOutRang_ParamMustGreaterEqual", "index (" + std::to_string(index) + ")",

@@ -30,13 +30,15 @@ public:
     void ExtendList(int to);
     // The public prime at `index`; past the end it extends the list when AutoExtend is set and
     // raises ArgumentOutOfRangeException "ArgOutRang_PrimeSetUpAutoExtendTrue" otherwise.
-    const BigInteger& operator[](int index);
+    BigInteger operator[](int index);
     // Number of primes found (public or not); setting it extends the list.
     int Count() const noexcept { return static_cast<int>(primes_.size()); }
     void SetCount(int value) { ExtendList(value); }
     // Whether num is a public prime, extending the list as far as needed to decide.
     bool IsPrimeExtendList(std::uint64_t num);
-    // Primality of any integer (false below 2 and for special values).
+    // Primality of any integer (false below 2 and for special values), by Miller–Rabin with a
+    // set of bases that decides every number below 3.3·10^24 exactly; above it 24 bases leave
+    // no practical chance of error.
     static bool IsPrime(const BigInteger& num);
 
     std::vector<BigInteger>::const_iterator begin() const noexcept { return primes_.begin(); }

@@ -17,7 +17,6 @@ DigitAlphabet::DigitAlphabet(std::string_view digits) {
         const char32_t upper = cp.valid ? Upper(cp.value) : cp.value;
         const auto index = static_cast<std::int64_t>(symbols_.size());
         symbols_.push_back(digits.substr(pos, cp.length));
-        upper_.push_back(upper);
         if (cp.length > 1) ascii_ = false;
         if (IndexOf(upper) >= 0) {
             hasDuplicates_ = true;

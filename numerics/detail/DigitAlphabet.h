@@ -1,6 +1,6 @@
 #pragma once
 // A digit alphabet given as UTF-8 text: digit i is the i-th code point. Look-ups are by the
-// upper-cased code point.
+// upper-cased code point. The alphabet views the text, which must outlive it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +22,6 @@ public:
     std::int64_t IndexOf(char32_t upperCodePoint) const;
     // Index for an ASCII byte (upper-cased first), or −1.
     std::int64_t IndexOfAscii(unsigned char c) const noexcept { return asciiIndex_[c]; }
-    // The upper-cased code point of digit i.
-    char32_t UpperDigit(std::size_t i) const noexcept { return upper_[i]; }
     // The digits' own text for digit i.
     std::string_view Symbol(std::size_t i) const noexcept { return symbols_[i]; }
     // Whether every digit is a single byte.
@@ -33,7 +31,6 @@ public:
 
 private:
     std::vector<std::string_view> symbols_;
-    std::vector<char32_t> upper_;
     std::array<std::int64_t, 256> asciiIndex_;
     std::unordered_map<char32_t, std::int64_t> otherIndex_;
     bool hasDuplicates_ = false;

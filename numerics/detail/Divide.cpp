@@ -196,10 +196,7 @@ void DivRem(Limb* q, Limb* r, const Limb* a, std::size_t an, const Limb* d, std:
 void DivRem(LimbVector* q, LimbVector* r, std::span<const Limb> a, std::span<const Limb> d) {
     if (Compare(a.data(), a.size(), d.data(), d.size()) < 0) {
         if (q) q->clear();
-        if (r) {
-            r->resize_for_overwrite(a.size());
-            std::copy(a.begin(), a.end(), r->data());
-        }
+        if (r) *r = LimbVector(a);
         return;
     }
     if (q) q->resize_for_overwrite(a.size() - d.size() + 1);

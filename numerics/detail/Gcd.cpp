@@ -71,17 +71,10 @@ void Apply(LimbVector& x, LimbVector& y, const Cofactors& m) {
     y.trim();
 }
 
-LimbVector Copy(std::span<const Limb> limbs) {
-    LimbVector copy;
-    copy.resize_for_overwrite(limbs.size());
-    std::copy(limbs.begin(), limbs.end(), copy.data());
-    return copy;
-}
-
 }  // namespace
 
 void Gcd(LimbVector& result, std::span<const Limb> a, std::span<const Limb> b) {
-    LimbVector x = Copy(a), y = Copy(b), remainder;
+    LimbVector x(a), y(b), remainder;
     if (Compare(x.data(), x.size(), y.data(), y.size()) < 0) std::swap(x, y);
     while (y.size() > 1) {
         const std::size_t bits = BitLength(x);

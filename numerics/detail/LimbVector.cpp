@@ -57,6 +57,11 @@ void FreeBlock(Limb* block, std::size_t capacity) {
 
 }  // namespace
 
+LimbVector::LimbVector(std::span<const Limb> limbs) : data_(inline_) {
+    resize_for_overwrite(limbs.size());
+    std::copy(limbs.begin(), limbs.end(), data_);
+}
+
 LimbVector::LimbVector(const LimbVector& other) : data_(inline_) {
     resize_for_overwrite(other.size_);
     std::copy_n(other.data_, other.size_, data_);

@@ -14,6 +14,7 @@ public:
     static constexpr std::size_t InlineCapacity = 2;
 
     LimbVector() noexcept : data_(inline_) {}
+    explicit LimbVector(std::span<const Limb> limbs);
     LimbVector(const LimbVector& other);
     LimbVector(LimbVector&& other) noexcept;
     LimbVector& operator=(const LimbVector& other);

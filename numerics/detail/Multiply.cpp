@@ -9,7 +9,7 @@
 namespace Mervane::Numerics::Detail {
 namespace {
 
-constexpr std::size_t KaratsubaThreshold = 28;  // limbs of the shorter operand
+constexpr std::size_t KaratsubaThreshold = 24;  // limbs of the shorter operand
 constexpr std::size_t Toom3Threshold = 110;
 constexpr std::size_t SquareKaratsubaThreshold = 40;
 constexpr std::size_t SquareToom3Threshold = 140;
@@ -269,8 +269,6 @@ void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t
     Scratch scratch(ScratchFor(an));
     MultiplyRecursive(r, a, an, b, bn, scratch.data());
 }
-
-void Square(Limb* r, const Limb* a, std::size_t n) { Multiply(r, a, n, a, n); }
 
 void Multiply(LimbVector& r, std::span<const Limb> a, std::span<const Limb> b) {
     if (a.size() < b.size()) std::swap(a, b);

@@ -1,7 +1,8 @@
 #pragma once
-// Multiplication of limb arrays: schoolbook below a threshold, Karatsuba and Toom-3 above,
-// with specialised squaring.
+// Multiplication of limb arrays: schoolbook below a threshold, Karatsuba and Toom-3 above.
+// Passing the same array twice squares it with the specialised squaring kernels.
 #include <cstddef>
+#include <span>
 
 #include "numerics/detail/LimbVector.h"
 
@@ -9,8 +10,6 @@ namespace Mervane::Numerics::Detail {
 
 // r = a × b with an ≥ bn ≥ 1; r has an + bn limbs and overlaps neither operand.
 void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);
-// r = a²; r has 2·n limbs and does not overlap a.
-void Square(Limb* r, const Limb* a, std::size_t n);
 
 // r = a × b for operands of any order and length (empty gives an empty r).
 void Multiply(LimbVector& r, std::span<const Limb> a, std::span<const Limb> b);

@@ -2,6 +2,7 @@
 // value whose text in the same radix parses back to it.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/Exceptions.h"
@@ -9,6 +10,16 @@
 #include "numerics/BigInteger.h"
 
 using Mervane::Numerics::BigInteger;
+
+namespace {
+
+bool SpellsSpecialValue(const std::string& text) {
+    std::string lower;
+    for (const char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return lower == "nan" || lower == "infinity" || lower == "+infinity" || lower == "-infinity";
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -28,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (value.SpecialValue() != Mervane::Numerics::SpecialValues::None) return 0;
     const int textRadix = shortForm ? 10 : radix;
-    if (BigInteger::Parse(value.ToString(textRadix), textRadix) != value) __builtin_trap();
+    const std::string printed = value.ToString(textRadix);
+    // In radix 24 and above some digit strings spell a special value, which Parse reads first.
+    if (SpellsSpecialValue(printed)) return 0;
+    if (BigInteger::Parse(printed, textRadix) != value) __builtin_trap();
     if (BigInteger::Parse(value.ToString(), 10) != value) __builtin_trap();
     return 0;
 }

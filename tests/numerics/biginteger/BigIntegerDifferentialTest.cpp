@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cctype>
 #include <random>
 #include <string>
@@ -127,7 +129,7 @@ TEST(BigIntegerDifferential, QuotientsOfCloseOperandsMatchGmp) {
     }
 }
 
-TEST(BigIntegerDifferential, TextInBaseTenAndSixteenMatchesGmp) {
+TEST(BigIntegerDifferential, TextInSeveralRadicesMatchesGmp) {
     OperandSource source(4242);
     for (int round = 0; round < 800; ++round) {
         const Mpz a = source.Next();
@@ -138,6 +140,11 @@ TEST(BigIntegerDifferential, TextInBaseTenAndSixteenMatchesGmp) {
         ASSERT_EQ(BigInteger::Parse(decimal), x) << decimal;
         ASSERT_EQ(BigInteger::Parse(hex, 16), x) << hex;
         ASSERT_EQ(BigInteger::Parse(a.ToString(16), 16), x) << "lower-case digits";
+        // Radices that are not powers of ten or two go through their own chunk powers.
+        const int radix = std::array{3, 7, 36}[static_cast<std::size_t>(round % 3)];
+        const std::string other = Upper(a.ToString(radix));
+        ASSERT_EQ(x.ToString(radix), other) << "radix " << radix;
+        ASSERT_EQ(BigInteger::Parse(other, radix), x) << "radix " << radix;
     }
 }
 

@@ -234,6 +234,8 @@ TEST(BigIntegerBits, ShiftsAndBitwiseOperationsActOnTwosComplement) {
     ExpectThrowWithMessage<Base::ArgumentOutOfRangeException>([] { (void)(PlusInf >> 1); }, message);
     ExpectThrowWithMessage<Base::ArgumentOutOfRangeException>([] { (void)(BigInteger(1) & MinusInf); }, message);
     ExpectThrowWithMessage<Base::ArgumentOutOfRangeException>([] { (void)~NaN; }, message);
+    EXPECT_THROW((void)(BigInteger(1) << (std::int64_t{1} << 40)), std::length_error);
+    EXPECT_THROW((void)BigInteger::Pow(3, Big("1000000000000")), std::length_error);
 }
 
 TEST(BigIntegerComparison, SpecialValuesKeepTheirAsymmetricRules) {
@@ -445,6 +447,8 @@ TEST(BigIntegerText, ParseSignsPrefixesAndSpecialTexts) {
         {BigInteger::Parse("zz", 36), "1295"},
         {BigInteger::Parse("BAA", "ab", 2), "4"},
         {BigInteger::Parse("βαβ", "αβγ", 3), "10"},
+        {BigInteger::Parse(" 5 ", " 123456789", 10), "5"},  // outer blanks are trimmed, even as digits
+        {BigInteger::Parse("5 5", " 123456789", 10), "505"},
         {Big("∞"), "+∞"},
         {Big("+INFINITY"), "+∞"},
         {Big("-Infinity"), "-∞"},
