@@ -1,6 +1,7 @@
 // BigInteger side by side with GMP and Boost.Multiprecision cpp_int on the same seeded operands:
 // multiplication, division, decimal text both ways, greatest common divisor, a factorial and a
-// power, plus heap allocations per operation (counted by the replaced global operator new; GMP
+// power, rational addition with reduction to lowest terms (against mpq_add and cpp_rational), plus
+// heap allocations per operation (counted by the replaced global operator new; GMP
 // allocates through malloc and is not counted). After the run it prints every time as a ratio to
 // GMP beside the goal.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "numerics/BigInteger.h"
+#include "numerics/BigRational.h"
 
 namespace {
 
@@ -47,7 +49,9 @@ void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 namespace {
 
 using Mervane::Numerics::BigInteger;
+using Mervane::Numerics::BigRational;
 using BoostInt = boost::multiprecision::cpp_int;
+using BoostRational = boost::multiprecision::cpp_rational;
 
 constexpr int kOperandCount = 8;
 
@@ -273,6 +277,58 @@ void RegisterFactorialAndPower() {
     }
 }
 
+// Reduced fractions whose parts have `digits` digits before reduction, one in four negative, as the
+// values of a running computation are: results of earlier reductions.
+std::vector<BigRational> RandomFractions(std::size_t digits, std::uint64_t seed) {
+    const std::vector<Operand> numerators = RandomOperands(digits, seed), denominators = RandomOperands(digits, seed + 1);
+    std::vector<BigRational> fractions;
+    for (int i = 0; i < kOperandCount; ++i) {
+        BigRational value(numerators[i].ours, denominators[i].ours);
+        if (i % 4 == 3) value = -value;
+        value.Simplify();
+        fractions.push_back(value);
+    }
+    return fractions;
+}
+
+void RegisterRationalAdd(std::size_t digits) {
+    static std::map<std::size_t, std::vector<BigRational>> values;
+    values.emplace(digits, RandomFractions(digits, 8));
+    for (const Library library : {Library::Ours, Library::Gmp, Library::Boost}) {
+        const std::string name = "rational-add/" + std::to_string(digits) + "/" + kLibraryNames[int(library)];
+        benchmark::RegisterBenchmark(name.c_str(), [digits, library](benchmark::State& state) {
+            const auto& ours = values.at(digits);
+            std::vector<mpq_t> gmp(kOperandCount);
+            std::vector<BoostRational> boost;
+            for (int k = 0; k < kOperandCount; ++k) {
+                const std::string numerator = ours[k].Numerator().ToString(), denominator = ours[k].Denominator().ToString();
+                mpq_init(gmp[k]);
+                mpq_set_str(gmp[k], (numerator + "/" + denominator).c_str(), 10);
+                mpq_canonicalize(gmp[k]);
+                boost.emplace_back(BoostInt(numerator), BoostInt(denominator));
+            }
+            mpq_t sum;
+            mpq_init(sum);
+            Measure(state, library, [&](std::size_t i) {
+                const std::size_t j = (i + 1) % kOperandCount;
+                switch (library) {
+                    case Library::Ours:
+                        benchmark::DoNotOptimize(BigRational::Add(ours[i], ours[j], true));
+                        break;
+                    case Library::Gmp:
+                        mpq_add(sum, gmp[i], gmp[j]);
+                        break;
+                    case Library::Boost:
+                        benchmark::DoNotOptimize(BoostRational(boost[i] + boost[j]));
+                        break;
+                }
+            });
+            mpq_clear(sum);
+            for (auto& value : gmp) mpq_clear(value);
+        });
+    }
+}
+
 // Arithmetic on values of one and two 32-bit words stays off the heap.
 void RegisterSmallValues() {
     benchmark::RegisterBenchmark("small-values/add-multiply-divide/ours", [](benchmark::State& state) {
@@ -292,6 +348,7 @@ const std::map<std::string, double> kGoals = {
     {"divide/100", 3},      {"divide/1000", 4},     {"divide/10000", 5},    {"to-text/1000", 3},
     {"to-text/10000", 3},   {"to-text/100000", 4},  {"parse/1000", 2},      {"parse/10000", 3},
     {"parse/100000", 4},    {"gcd/100", 3},         {"gcd/1000", 3},        {"gcd/10000", 4},
+    {"rational-add/100", 4}, {"rational-add/1000", 4},
 };
 
 // Prints the console report, then each case's times as ratios to GMP.
@@ -340,6 +397,7 @@ int main(int argc, char** argv) {
     for (const std::size_t digits : {100, 1000, 10000}) RegisterDivide(digits);
     for (const std::size_t digits : {1000, 10000, 100000}) RegisterText(digits);
     for (const std::size_t digits : {100, 1000, 10000}) RegisterGcd(digits);
+    for (const std::size_t digits : {100, 1000}) RegisterRationalAdd(digits);
     RegisterFactorialAndPower();
     RegisterSmallValues();
     benchmark::Initialize(&argc, argv);
