@@ -76,7 +76,7 @@ GrowingCurrencyData IdleGold() {
     gold.productionIncome.valueFactor = 1.15f;
     gold.productionIncome.valueFactorType = FactorType::Exponantial;
     gold.productionIncome.initialUpgradeCost = 10.0f;
-    gold.productionIncome.upgradeCostFactor = 1.07f;
+    gold.productionIncome.upgradeCostFactor = 1.2f;
     gold.productionIncome.upgradeCostFactorType = FactorType::Exponantial;
     gold.Init();
     return gold;

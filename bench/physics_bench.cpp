@@ -145,12 +145,14 @@ void RawBullet(benchmark::State& state) {
     }
 }
 
-// Keeps each run's mean time per iteration for the closing summary.
+// Keeps each benchmark's time per step for the closing summary.
 class Summary final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) {
+            // Plain runs, or the median of repetitions when only aggregates are reported.
+            const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+            if (!usable || run.iterations == 0) {
                 continue;
             }
             const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/FieldTraits.h"
+#include "engine/scene/FieldJson.h"
 
 namespace Engine {
 
@@ -29,6 +30,8 @@ public:
     virtual void Remap(Component& component, const ReferenceRemap& remap) const = 0;
     // The field's storage in component (whose type must own the field).
     virtual void* Address(Component& component) const = 0;
+    // Sets the field from a scene or template file's value; throws FieldValueError.
+    virtual void ReadJson(Component& component, const nlohmann::json& value, FieldReadContext& context) const = 0;
 
 private:
     std::string name_;
@@ -47,6 +50,13 @@ public:
         FieldTraits<V>::Remap(static_cast<Owner&>(component).*member_, remap);
     }
     void* Address(Component& component) const override { return &(static_cast<Owner&>(component).*member_); }
+    void ReadJson(Component& component, const nlohmann::json& value, FieldReadContext& context) const override {
+        if constexpr (FieldJson<V>::Supported) {
+            FieldJson<V>::Read(value, static_cast<Owner&>(component).*member_, context);
+        } else {
+            throw FieldValueError("a field of type " + std::string(TypeName<V>()) + " cannot be set from a file");
+        }
+    }
 
 private:
     V Owner::*member_;

@@ -1,0 +1,28 @@
+// validate_assets [DIR]: checks the build list, every scene and every template under DIR (by
+// default the project's assets folder) and prints each error with its location. Exit status 0
+// when all is well, 1 on any error, 2 for a bad command line.
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/scene/AssetValidator.h"
+
+int main(int argc, char* argv[]) {
+    if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))) {
+        std::fprintf(stderr, "usage: validate_assets [DIR]\n  Checks build.json, scenes/ and templates/ under DIR "
+                             "(default: the project's assets folder).\n");
+        return argc > 2 ? 2 : 0;
+    }
+    const std::filesystem::path root = argc == 2 ? std::filesystem::path(argv[1]) : std::filesystem::path(AC_ASSETS_DIR);
+    if (!std::filesystem::is_directory(root)) {
+        std::fprintf(stderr, "validate_assets: %s is not a folder\n", root.string().c_str());
+        return 2;
+    }
+    const Engine::AssetValidator::Report report = Engine::AssetValidator::Validate(root);
+    for (const std::string& error : report.errors) {
+        std::printf("%s\n", error.c_str());
+    }
+    std::printf("%d files checked under %s: %zu with errors\n", report.filesChecked, root.string().c_str(),
+                report.errors.size());
+    return report.errors.empty() ? 0 : 1;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The input service in the frame loop. In the input phase it starts the frame's state, applies
+// the queued events and those of every source in order, then reports fingers to the gesture
+// service and pointer presses to colliders. Made, and added to the frame loop, on first use.
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/input/ColliderPointerEvents.h"
+#include "engine/input/InputState.h"
+
+namespace Engine {
+
+class InputSource;
+
+class InputSystem final : public EngineSystem {
+public:
+    static InputSystem& Instance();
+
+    void ReadInput() override;
+    void WorldReset() override;
+
+    const InputState& State() const { return state_; }
+    // Sources stay added until removed; the caller keeps them alive meanwhile.
+    void AddSource(InputSource& source);
+    void RemoveSource(InputSource& source);
+    // Applied at the next input phase, before the sources' events.
+    void QueueEvent(const PlatformEvent& event);
+
+private:
+    InputSystem() = default;
+    ~InputSystem() override = default;
+
+    InputState state_;
+    ColliderPointerEvents pointerEvents_;
+    std::vector<InputSource*> sources_;
+    std::vector<PlatformEvent> queued_;
+    std::vector<PlatformEvent> frameEvents_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace Engine {
+
+ENGINE_REGISTER_COMPONENT(BoxCollider)
+
+void BoxCollider::Describe(FieldTable& table) {
+    Collider::Describe(table);
+    table.Add("size", &BoxCollider::size_);
+}
+
+void BoxCollider::SetSize(Vector3 size) {
+    size_ = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
+    GeometryChanged();
+}
+
+ColliderGeometry BoxCollider::Geometry() const {
+    ColliderGeometry geometry;
+    geometry.shape = ColliderShape::Box;
+    geometry.center = Center();
+    geometry.size = size_;
+    return geometry;
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/detail/PhysicsScene.h"
+
+namespace Engine {
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    // Never destroyed: components may leave the scene during the program's exit.
+    static PhysicsWorld* const instance = [] {
+        auto* world = new PhysicsWorld();
+        Runtime::AddSystem(*world);
+        return world;
+    }();
+    return *instance;
+}
+
+PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<PhysicsDetail::PhysicsScene>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SimulatePhysics() { scene_->Step(Time::FixedDeltaTime()); }
+
+void PhysicsWorld::ReportContacts() { scene_->ReportContacts(); }
+
+void PhysicsWorld::WorldReset() {
+    // A fresh Bullet world, so that a new run repeats the last one exactly (the broadphase
+    // keeps history); only while nothing is registered, which is the case after a reset.
+    if (scene_->Empty()) {
+        scene_ = std::make_unique<PhysicsDetail::PhysicsScene>();
+    } else {
+        scene_->ForgetContacts();
+    }
+}
+
+}  // namespace Engine

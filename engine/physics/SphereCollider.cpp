@@ -1,0 +1,29 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace Engine {
+
+ENGINE_REGISTER_COMPONENT(SphereCollider)
+
+void SphereCollider::Describe(FieldTable& table) {
+    Collider::Describe(table);
+    table.Add("radius", &SphereCollider::radius_);
+}
+
+void SphereCollider::SetRadius(float radius) {
+    radius_ = std::fabs(radius);
+    GeometryChanged();
+}
+
+ColliderGeometry SphereCollider::Geometry() const {
+    ColliderGeometry geometry;
+    geometry.shape = ColliderShape::Sphere;
+    geometry.center = Center();
+    geometry.radius = radius_;
+    return geometry;
+}
+
+}  // namespace Engine

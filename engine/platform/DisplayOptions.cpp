@@ -1,0 +1,98 @@
+#include "engine/platform/DisplayOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "base/Exceptions.h"
+
+namespace Engine {
+namespace {
+
+[[noreturn]] void Bad(std::string_view option, const std::string& why) {
+    throw Base::ArgumentException("error: " + std::string(option) + " " + why, std::string(option));
+}
+
+int ParseSide(std::string_view text) {
+    int value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || stop != text.data() + text.size() || value <= 0 || value > 16384) {
+        return 0;
+    }
+    return value;
+}
+
+void ParseWindow(std::string_view text, DisplayOptions& options) {
+    const std::size_t x = text.find('x');
+    const int width = x == std::string_view::npos ? 0 : ParseSide(text.substr(0, x));
+    const int height = x == std::string_view::npos ? 0 : ParseSide(text.substr(x + 1));
+    if (width == 0 || height == 0) {
+        Bad("--window", "needs WIDTHxHEIGHT in pixels, not \"" + std::string(text) + "\"");
+    }
+    options.width = width;
+    options.height = height;
+}
+
+ScreenshotRequest ParseScreenshot(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon + 1 >= text.size()) {
+        Bad("--screenshot", "needs TIME:FILE, not \"" + std::string(text) + "\"");
+    }
+    const std::string_view time = text.substr(0, colon);
+    double seconds = 0.0;
+    const auto [stop, error] = std::from_chars(time.data(), time.data() + time.size(), seconds);
+    if (time.empty() || error != std::errc() || stop != time.data() + time.size() || !std::isfinite(seconds) ||
+        seconds < 0.0) {
+        Bad("--screenshot", "needs a time in seconds, not \"" + std::string(time) + "\"");
+    }
+    return {seconds, std::string(text.substr(colon + 1))};
+}
+
+}  // namespace
+
+DisplayOptions DisplayOptions::Extract(std::vector<std::string_view>& arguments) {
+    DisplayOptions options;
+    std::vector<std::string_view> rest;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view name = arguments[i];
+        std::optional<std::string_view> inlineValue;
+        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        const auto value = [&]() -> std::string_view {
+            if (inlineValue) {
+                return *inlineValue;
+            }
+            if (i + 1 >= arguments.size()) {
+                Bad(name, "needs a value");
+            }
+            return arguments[++i];
+        };
+        if (name == "--window") {
+            ParseWindow(value(), options);
+        } else if (name == "--fullscreen") {
+            if (inlineValue) {
+                Bad(name, "takes no value");
+            }
+            options.fullScreen = true;
+        } else if (name == "--screenshot") {
+            options.screenshots.push_back(ParseScreenshot(value()));
+        } else {
+            rest.push_back(arguments[i]);
+        }
+    }
+    std::stable_sort(options.screenshots.begin(), options.screenshots.end(),
+                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.gameTime < b.gameTime; });
+    arguments = std::move(rest);
+    return options;
+}
+
+std::string DisplayOptions::Usage() {
+    return "  --window WxH          window size in pixels (default 540x960)\n"
+           "  --fullscreen          start in full screen (F11 toggles, F12 saves a screenshot)\n"
+           "  --screenshot T:FILE   write the frame shown at game time T to FILE (PNG; repeatable)\n";
+}
+
+}  // namespace Engine

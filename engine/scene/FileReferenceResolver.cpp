@@ -1,0 +1,109 @@
+#include "engine/scene/FileReferenceResolver.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/FieldJson.h"
+#include "engine/scene/TemplateLibrary.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kReferenceForm =
+    "null, {\"ref\": id}, {\"template\": path} (with \"component\": type for a component)";
+
+void CheckReferenceKeys(const nlohmann::json& reference, bool componentAllowed) {
+    for (const auto& [key, unused] : reference.items()) {
+        if (key == "component" && !componentAllowed) {
+            throw FieldValueError("a reference to an object takes no \"component\"");
+        }
+        if (key != "ref" && key != "template" && key != "component") {
+            throw FieldValueError("unknown key \"" + key + "\" in a reference");
+        }
+    }
+}
+
+}  // namespace
+
+FileReferenceResolver::FileReferenceResolver(const SceneFile& file, const std::vector<GameObject*>& objects)
+    : objects_(objects) {
+    for (std::size_t i = 0; i < file.Objects().size(); ++i) {
+        indexById_.emplace(file.Objects()[i].id, i);
+    }
+}
+
+GameObject* FileReferenceResolver::ReadObject(const nlohmann::json& value) { return Target(value, false); }
+
+Component* FileReferenceResolver::ReadComponent(const nlohmann::json& value, ComponentFilter accepts,
+                                                std::string_view typeName) {
+    GameObject* object = Target(value, true);
+    if (object == nullptr) {
+        return nullptr;
+    }
+    const auto named = value.find("component");
+    if (named == value.end()) {
+        for (Component* component : object->Components()) {
+            if (accepts(*component)) {
+                return component;
+            }
+        }
+        throw FieldValueError("the object \"" + object->Name() + "\" has no " + std::string(typeName) +
+                              " component");
+    }
+    if (!named->is_string()) {
+        FieldJsonDetail::ThrowExpected("a component type name for \"component\"", *named);
+    }
+    const std::string& name = named->get_ref<const std::string&>();
+    const ComponentType* type = ComponentRegistry::Find(name);
+    if (type == nullptr) {
+        throw FieldValueError("unknown component type \"" + name + "\"");
+    }
+    for (Component* component : object->Components()) {
+        if (&component->Type() == type) {
+            if (!accepts(*component)) {
+                throw FieldValueError("a " + name + " component does not fit a field of " + std::string(typeName));
+            }
+            return component;
+        }
+    }
+    throw FieldValueError("the object \"" + object->Name() + "\" has no " + name + " component");
+}
+
+GameObject* FileReferenceResolver::Target(const nlohmann::json& reference, bool componentAllowed) {
+    if (reference.is_null()) {
+        return nullptr;
+    }
+    if (!reference.is_object()) {
+        FieldJsonDetail::ThrowExpected(kReferenceForm, reference);
+    }
+    CheckReferenceKeys(reference, componentAllowed);
+    const auto id = reference.find("ref");
+    const auto path = reference.find("template");
+    if ((id == reference.end()) == (path == reference.end())) {
+        throw FieldValueError("a reference names either \"ref\" or \"template\", not " +
+                              std::string(id == reference.end() ? "neither" : "both"));
+    }
+    if (id != reference.end()) {
+        return &ObjectWithId(*id);
+    }
+    if (!path->is_string()) {
+        FieldJsonDetail::ThrowExpected("a template path for \"template\"", *path);
+    }
+    try {
+        return &TemplateLibrary::Get(path->get_ref<const std::string&>()).Root();
+    } catch (const SceneFileError& error) {
+        throw FieldValueError("the template \"" + path->get<std::string>() + "\" does not load: " + error.what());
+    }
+}
+
+GameObject& FileReferenceResolver::ObjectWithId(const nlohmann::json& id) {
+    if (!id.is_string()) {
+        FieldJsonDetail::ThrowExpected("an object id for \"ref\"", id);
+    }
+    const auto found = indexById_.find(id.get_ref<const std::string&>());
+    if (found == indexById_.end()) {
+        throw FieldValueError("no object of this file has the id " + id.dump());
+    }
+    return *objects_[found->second];
+}
+
+}  // namespace Engine

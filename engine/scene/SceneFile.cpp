@@ -1,0 +1,266 @@
+#include "engine/scene/SceneFile.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <span>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/Layers.h"
+#include "engine/scene/FieldJson.h"
+
+namespace Engine {
+namespace {
+
+using Keys = std::span<const std::string_view>;
+
+constexpr std::array<std::string_view, 11> kObjectKeys = {
+    "id", "name", "tag", "layer", "active", "parent", "position", "rotation", "scale", "components", "template"};
+constexpr std::array<std::string_view, 8> kPlacedTemplateKeys = {
+    "id", "name", "active", "parent", "position", "rotation", "scale", "template"};
+constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "enabled", "fields"};
+constexpr std::array<std::string_view, 1> kFileKeys = {"objects"};
+
+// The first key of object not in allowed, or empty.
+std::string UnknownKey(const nlohmann::json& object, Keys allowed) {
+    for (const auto& [key, unused] : object.items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+            return key;
+        }
+    }
+    return {};
+}
+
+std::string KeyList(Keys keys) {
+    std::string list;
+    for (const std::string_view key : keys) {
+        list += (list.empty() ? "" : ", ") + std::string(key);
+    }
+    return list;
+}
+
+const nlohmann::json* Member(const nlohmann::json& object, std::string_view key) {
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+SceneFile SceneFile::Parse(std::string fileName, std::string_view text, Kind kind) {
+    SceneFile file;
+    file.fileName_ = std::move(fileName);
+    try {
+        file.document_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
+    } catch (const nlohmann::json::parse_error& error) {
+        file.Fail(std::string("not valid JSON: ") + error.what());
+    }
+    file.ReadObjects(kind);
+    return file;
+}
+
+SceneFile SceneFile::Load(std::string_view resourcePath, Kind kind) {
+    std::string fileName = std::string(resourcePath) + ".json";
+    const auto text = Resources::LoadText(resourcePath);
+    if (!text) {
+        throw SceneFileError(SceneFileLocation::InFile(std::move(fileName)), "no such file under the assets folder");
+    }
+    return Parse(std::move(fileName), *text, kind);
+}
+
+SceneFileLocation SceneFile::LocationOf(const SceneObjectEntry& object, std::string component,
+                                        std::string field) const {
+    return {fileName_, object.id, object.name, std::move(component), std::move(field)};
+}
+
+void SceneFile::ReadObjects(Kind kind) {
+    const nlohmann::json& document = *document_;
+    if (!document.is_object()) {
+        Fail("the file must hold an object {\"objects\": [...]}");
+    }
+    if (const std::string key = UnknownKey(document, kFileKeys); !key.empty()) {
+        Fail("unknown key \"" + key + "\" (a file has only \"objects\")");
+    }
+    const nlohmann::json* list = Member(document, "objects");
+    if (list == nullptr || !list->is_array()) {
+        Fail("\"objects\" must be an array of objects");
+    }
+    std::vector<std::string> parentIds;
+    std::map<std::string, std::size_t, std::less<>> indexById;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        SceneObjectEntry entry = ReadObject((*list)[i], i, kind);
+        if (indexById.contains(entry.id)) {
+            Fail(entry, "the id \"" + entry.id + "\" is used by another object of this file");
+        }
+        indexById.emplace(entry.id, i);
+        const nlohmann::json* parent = Member((*list)[i], "parent");
+        parentIds.push_back(parent != nullptr && !parent->is_null() ? parent->get<std::string>() : std::string{});
+        objects_.push_back(std::move(entry));
+    }
+    LinkParents(parentIds, indexById);
+    CheckNoCycles();
+    if (kind == Kind::Template) {
+        const auto roots = std::count_if(objects_.begin(), objects_.end(),
+                                         [](const SceneObjectEntry& object) { return !object.parent; });
+        if (roots != 1) {
+            Fail("a template must have exactly one root object (one without a parent), not " +
+                 std::to_string(roots));
+        }
+    }
+}
+
+SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t index, Kind kind) const {
+    if (!object.is_object()) {
+        Fail("objects[" + std::to_string(index) + "] must be an object");
+    }
+    SceneObjectEntry entry;
+    const nlohmann::json* id = Member(object, "id");
+    if (id == nullptr || !id->is_string() || id->get_ref<const std::string&>().empty()) {
+        Fail("objects[" + std::to_string(index) + "] needs an \"id\": a non-empty string");
+    }
+    entry.id = id->get<std::string>();
+    const nlohmann::json* name = Member(object, "name");
+    if (name != nullptr && !name->is_string()) {
+        Fail(entry, "\"name\" must be a string");
+    }
+    entry.name = name != nullptr ? name->get<std::string>() : std::string{};
+    const nlohmann::json* placed = Member(object, "template");
+    if (placed != nullptr) {
+        if (kind == Kind::Template) {
+            Fail(entry, "a template cannot place another template (refer to it from a field instead)");
+        }
+        if (!placed->is_string() || placed->get_ref<const std::string&>().empty()) {
+            Fail(entry, "\"template\" must be a template path such as \"levels/level01\"");
+        }
+        entry.templatePath = placed->get<std::string>();
+    } else if (name == nullptr) {
+        entry.name = entry.id;
+    }
+    const Keys allowed = placed != nullptr ? Keys(kPlacedTemplateKeys) : Keys(kObjectKeys);
+    if (const std::string key = UnknownKey(object, allowed); !key.empty()) {
+        Fail(entry, "unknown key \"" + key + "\" (an object " + (placed != nullptr ? "placing a template " : "") +
+                        "takes " + KeyList(allowed) + ")");
+    }
+    if (const nlohmann::json* tag = Member(object, "tag")) {
+        if (!tag->is_string()) {
+            Fail(entry, "\"tag\" must be a string");
+        }
+        entry.tag = tag->get<std::string>();
+    }
+    if (const nlohmann::json* layer = Member(object, "layer")) {
+        entry.layer = layer->is_string() ? Layers::NameToLayer(layer->get_ref<const std::string&>()) : -1;
+        if (entry.layer < 0) {
+            Fail(entry, "\"layer\" must be the name of a layer, not " + layer->dump());
+        }
+    }
+    if (const nlohmann::json* active = Member(object, "active")) {
+        if (!active->is_boolean()) {
+            Fail(entry, "\"active\" must be true or false");
+        }
+        entry.active = active->get<bool>();
+    }
+    if (const nlohmann::json* parent = Member(object, "parent"); parent != nullptr && !parent->is_string() &&
+                                                                 !parent->is_null()) {
+        Fail(entry, "\"parent\" must be the id of another object of this file");
+    }
+    const auto readPlacement = [&](const char* key, std::string_view form) -> std::optional<Vector3> {
+        const nlohmann::json* value = Member(object, key);
+        if (value == nullptr) {
+            return std::nullopt;
+        }
+        try {
+            const auto v = FieldJsonDetail::ReadFloats(*value, 3, form);
+            return Vector3(v[0], v[1], v[2]);
+        } catch (const FieldValueError& error) {
+            Fail(entry, "\"" + std::string(key) + error.Path() + "\": " + error.what());
+        }
+    };
+    entry.position = readPlacement("position", "[x, y, z]");
+    entry.rotation = readPlacement("rotation", "Euler angles in degrees [x, y, z]");
+    entry.scale = readPlacement("scale", "[x, y, z]");
+    if (const nlohmann::json* components = Member(object, "components")) {
+        ReadComponents(*components, entry);
+    }
+    return entry;
+}
+
+void SceneFile::ReadComponents(const nlohmann::json& list, SceneObjectEntry& entry) const {
+    if (!list.is_array()) {
+        Fail(entry, "\"components\" must be an array");
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& component = list[i];
+        const std::string label = "components[" + std::to_string(i) + "]";
+        if (!component.is_object()) {
+            Fail(entry, label + " must be an object {\"type\": ..., \"fields\": {...}}");
+        }
+        const nlohmann::json* type = Member(component, "type");
+        if (type == nullptr || !type->is_string()) {
+            Fail(entry, label + " needs a \"type\": the component type's name");
+        }
+        const std::string& typeName = type->get_ref<const std::string&>();
+        SceneComponentEntry read;
+        read.type = ComponentRegistry::Find(typeName);
+        if (read.type == nullptr) {
+            Fail(entry, "unknown component type \"" + typeName + "\"", typeName);
+        }
+        if (const std::string key = UnknownKey(component, kComponentKeys); !key.empty()) {
+            Fail(entry, "unknown key \"" + key + "\" (a component takes " + KeyList(kComponentKeys) + ")", typeName);
+        }
+        if (const nlohmann::json* enabled = Member(component, "enabled")) {
+            if (!enabled->is_boolean()) {
+                Fail(entry, "\"enabled\" must be true or false", typeName);
+            }
+            read.enabled = enabled->get<bool>();
+        }
+        if (const nlohmann::json* fields = Member(component, "fields")) {
+            if (!fields->is_object()) {
+                Fail(entry, "\"fields\" must be an object of field names and values", typeName);
+            }
+            for (const auto& [field, value] : fields->items()) {
+                if (read.type->Fields().Find(field) == nullptr) {
+                    Fail(entry, "unknown field: " + typeName + " has no designer-set field of that name", typeName,
+                         field);
+                }
+            }
+            read.fields = fields;
+        }
+        entry.components.push_back(read);
+    }
+}
+
+void SceneFile::LinkParents(const std::vector<std::string>& parentIds,
+                            const std::map<std::string, std::size_t, std::less<>>& indexById) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (parentIds[i].empty()) {
+            continue;
+        }
+        const auto parent = indexById.find(parentIds[i]);
+        if (parent == indexById.end()) {
+            Fail(objects_[i], "the parent \"" + parentIds[i] + "\" is not an object of this file");
+        }
+        objects_[i].parent = parent->second;
+    }
+}
+
+void SceneFile::CheckNoCycles() const {
+    // A cycle has an object that is its own ancestor; walks longer than the file are cut off.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        std::optional<std::size_t> at = objects_[i].parent;
+        for (std::size_t steps = 0; at && steps < objects_.size(); ++steps) {
+            if (*at == i) {
+                Fail(objects_[i], "its parents form a cycle (an object cannot be its own ancestor)");
+            }
+            at = objects_[*at].parent;
+        }
+    }
+}
+
+void SceneFile::Fail(const std::string& detail) const { throw SceneFileError(SceneFileLocation::InFile(fileName_), detail); }
+
+void SceneFile::Fail(const SceneObjectEntry& object, const std::string& detail, std::string component,
+                     std::string field) const {
+    throw SceneFileError(LocationOf(object, std::move(component), std::move(field)), detail);
+}
+
+}  // namespace Engine

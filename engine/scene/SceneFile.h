@@ -1,0 +1,82 @@
+#pragma once
+// A scene or template file, parsed and checked for everything that needs no objects yet: JSON
+// syntax, keys, unique ids, parents that exist and form no cycle, known component types and
+// fields, layers by name. Field values are read later, when the objects exist.
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentType.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/SceneFileError.h"
+
+namespace Engine {
+
+struct SceneComponentEntry {
+    const ComponentType* type = nullptr;
+    bool enabled = true;
+    // The "fields" object; null when the file sets none.
+    const nlohmann::json* fields = nullptr;
+};
+
+struct SceneObjectEntry {
+    std::string id;
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool active = true;
+    // Index of the parent's entry, none at the root.
+    std::optional<std::size_t> parent;
+    // Local placement; rotation as Euler degrees. A placed template keeps its own where unset.
+    std::optional<Vector3> position;
+    std::optional<Vector3> rotation;
+    std::optional<Vector3> scale;
+    // Set for a placed template: the object is a copy of that template, with no components here.
+    std::string templatePath;
+    std::vector<SceneComponentEntry> components;
+};
+
+class SceneFile {
+public:
+    enum class Kind { Scene, Template };
+
+    // Throws SceneFileError naming fileName.
+    static SceneFile Parse(std::string fileName, std::string_view text, Kind kind);
+    // The file of a resource path without extension, e.g. "scenes/Main" (see Resources).
+    static SceneFile Load(std::string_view resourcePath, Kind kind);
+
+    const std::string& FileName() const { return fileName_; }
+    // In file order; a placed template's entry stands for its whole copy.
+    const std::vector<SceneObjectEntry>& Objects() const { return objects_; }
+    SceneFileLocation LocationOf(const SceneObjectEntry& object, std::string component = {},
+                                 std::string field = {}) const;
+
+    SceneFile(SceneFile&&) noexcept = default;
+    SceneFile& operator=(SceneFile&&) noexcept = default;
+
+private:
+    SceneFile() = default;
+
+    void ReadObjects(Kind kind);
+    SceneObjectEntry ReadObject(const nlohmann::json& object, std::size_t index, Kind kind) const;
+    void ReadComponents(const nlohmann::json& list, SceneObjectEntry& entry) const;
+    void LinkParents(const std::vector<std::string>& parentIds,
+                     const std::map<std::string, std::size_t, std::less<>>& indexById);
+    void CheckNoCycles() const;
+    [[noreturn]] void Fail(const std::string& detail) const;
+    [[noreturn]] void Fail(const SceneObjectEntry& object, const std::string& detail, std::string component = {},
+                           std::string field = {}) const;
+
+    std::string fileName_;
+    // Heap-held so that the entries' field pointers stay valid when the file moves.
+    std::unique_ptr<nlohmann::json> document_;
+    std::vector<SceneObjectEntry> objects_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+namespace {
+
+// Enabled canvases in enabling order; RootCanvases sorts a copy by sorting order.
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+
+}  // namespace
+
+void Canvas::Describe(FieldTable& table) {
+    table.Add("sortingOrder", &Canvas::sortingOrder_)
+        .Add("renderMode", &Canvas::renderMode_)
+        .Add("worldCamera", &Canvas::worldCamera_);
+}
+
+ENGINE_REGISTER_COMPONENT(Canvas)
+
+void Canvas::OnEnable() {
+    UiSystem::Instance();
+    EnabledCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
+bool Canvas::IsRootCanvas() const {
+    for (Engine::Transform* at = Transform().Parent(); at != nullptr; at = at->Parent()) {
+        if (at->GetComponent<Canvas>() != nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+float Canvas::ScaleFactor() const {
+    const auto* scaler = GetComponent<CanvasScaler>();
+    return scaler != nullptr ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
+}
+
+Rect Canvas::CanvasRect() const {
+    const Vector2 size = ScreenSize() / ScaleFactor();
+    return {size * -0.5f, size};
+}
+
+Matrix4x4 Canvas::CanvasToScreen() const {
+    const Vector2 centre = ScreenSize() * 0.5f;
+    const float scale = ScaleFactor();
+    return Matrix4x4::Translate({centre.x, centre.y, 0.0f}) * Matrix4x4::Scale({scale, scale, 1.0f});
+}
+
+const std::vector<Canvas*>& Canvas::RootCanvases() {
+    static std::vector<Canvas*> ordered;
+    ordered.clear();
+    for (Canvas* canvas : EnabledCanvases()) {
+        if (canvas->IsRootCanvas()) {
+            ordered.push_back(canvas);
+        }
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
+    return ordered;
+}
+
+Canvas* Canvas::RootCanvasOn(const Engine::GameObject& object) {
+    auto* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
+}
+
+}  // namespace Engine

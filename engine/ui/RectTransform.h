@@ -1,0 +1,61 @@
+#pragma once
+// The rectangle of a UI element inside its parent's rectangle: anchors (0..1 of the parent) say
+// which part of the parent the element follows, the anchored position places the pivot relative
+// to the anchors' reference point, the size delta adds to the distance between the anchors, and
+// the pivot (0..1 of the element) is the point it turns and scales about. Rotation and scale are
+// the object's Transform local rotation and scale. Units are canvas units; the root canvas maps
+// them to screen pixels.
+#include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+
+class RectTransform final : public Component {
+public:
+    static void Describe(FieldTable& table);
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    Vector2 Pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+    // The anchored position with the depth of the Transform's local position.
+    Vector3 AnchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 position);
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
+
+    // The element's rectangle in its own space (the pivot at the origin).
+    Rect GetRect() const;
+    // The element's rectangle given the rectangle of its parent (in the parent's own space).
+    Rect RectIn(const Rect& parentRect) const;
+    // Own space to the parent's own space, given the parent's rectangle.
+    Matrix4x4 LocalToParent(const Rect& parentRect) const;
+    // Own space to screen pixels (origin bottom left) through the root canvas; own space as
+    // pixels when there is no canvas above.
+    Matrix4x4 LocalToScreen() const;
+    // The screen rectangle spanned by the element (its corners' bounds).
+    Rect ScreenRect() const;
+
+    // The nearest RectTransform above this one, or null.
+    RectTransform* ParentRectTransform() const;
+
+private:
+    // The parent's rectangle (or the root canvas's / the screen's) and its space to screen.
+    void ParentFrame(Rect& parentRect, Matrix4x4& parentToScreen) const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_;
+    Vector2 sizeDelta_{100.0f, 100.0f};
+};
+
+}  // namespace Engine

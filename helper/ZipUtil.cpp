@@ -1,0 +1,13 @@
+#include "helper/ZipUtil.h"
+
+namespace Vesk::Helper {
+
+void ZipUtil::Unzip(std::string_view, std::string_view) {}
+
+void ZipUtil::Zip(std::string_view, std::span<const std::string>) {}
+
+std::optional<std::vector<std::string>> ZipUtil::ZipDirectoryContents(std::string_view, std::string_view) {
+    return std::nullopt;
+}
+
+}  // namespace Vesk::Helper

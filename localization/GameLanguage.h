@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Vesk::Helper {
+
+// The supported languages, in the order of the stored "LANGUAGE" index.
+enum class GameLanguage { EN = 0, TR = 1 };
+
+}  // namespace Vesk::Helper

@@ -1,0 +1,77 @@
+#include "SceneTestSupport.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
+#include "engine/scene/AssetRegistry.h"
+#include "engine/scene/TemplateLibrary.h"
+
+namespace Engine::Testing {
+
+ENGINE_REGISTER_COMPONENT(SceneTestJet)
+ENGINE_REGISTER_COMPONENT(SceneTestRadar)
+
+void SceneTestJet::Describe(FieldTable& table) {
+    table.Add("speed", &SceneTestJet::speed)
+        .Add("ammo", &SceneTestJet::ammo)
+        .Add("armed", &SceneTestJet::armed)
+        .Add("callSign", &SceneTestJet::callSign)
+        .Add("mode", &SceneTestJet::mode)
+        .Add("offset", &SceneTestJet::offset)
+        .Add("tint", &SceneTestJet::tint)
+        .Add("heat", &SceneTestJet::heat)
+        .Add("waypoints", &SceneTestJet::waypoints)
+        .Add("flares", &SceneTestJet::flares)
+        .Add("target", &SceneTestJet::target)
+        .Add("wingman", &SceneTestJet::wingman)
+        .Add("anchor", &SceneTestJet::anchor)
+        .Add("escorts", &SceneTestJet::escorts)
+        .Add("engineSound", &SceneTestJet::engineSound);
+}
+
+void SceneTestRadar::Describe(FieldTable& table) {
+    table.Add("range", &SceneTestRadar::range)
+        .Add("tracked", &SceneTestRadar::tracked)
+        .Add("levels", &SceneTestRadar::levels);
+}
+
+std::filesystem::path SceneTestData() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+
+void SceneTest::SetUp() {
+    Runtime::Reset();
+    TemplateLibrary::Clear();
+    AssetRegistry::Clear();
+    SceneTestJet::awakened = 0;
+    previousRoot_ = Resources::Root();
+    Resources::SetRoot(SceneTestData() / "good");
+}
+
+void SceneTest::TearDown() {
+    Runtime::Reset();
+    TemplateLibrary::Clear();
+    AssetRegistry::Clear();
+    Resources::SetRoot(previousRoot_);
+}
+
+std::vector<GameObject*> SceneTest::LiveObjects() {
+    std::vector<GameObject*> live;
+    for (const auto& object : World::Instance().Objects()) {
+        if (object && object->IsAlive()) {
+            live.push_back(object.get());
+        }
+    }
+    return live;
+}
+
+GameObject* SceneTest::LiveObjectNamed(const std::string& name) {
+    for (GameObject* object : LiveObjects()) {
+        if (object->Name() == name) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Engine::Testing

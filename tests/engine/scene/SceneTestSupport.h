@@ -1,0 +1,87 @@
+#pragma once
+// Shared by the scene-file tests: components with one designer-set field of each kind, an asset
+// type, and a fixture with a clean world whose assets folder is this folder's data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/SharedAssetField.h"
+#include "engine/scene/Gradient.h"
+
+namespace Engine::Testing {
+
+struct SceneTestClip {
+    std::string label;
+};
+
+}  // namespace Engine::Testing
+
+template <>
+struct Engine::FieldTraits<std::shared_ptr<Engine::Testing::SceneTestClip>>
+    : Engine::SharedAssetFieldTraits<Engine::Testing::SceneTestClip> {};
+
+namespace Engine::Testing {
+
+enum class SceneTestMode { Patrol, Attack, Flee = 5 };
+
+class SceneTestJet : public Component {
+public:
+    static void Describe(FieldTable& table);
+
+    float speed = 12.5f;
+    int ammo = 40;
+    bool armed = true;
+    std::string callSign = "Ghost";
+    SceneTestMode mode = SceneTestMode::Patrol;
+    Vector3 offset{1.0f, 2.0f, 3.0f};
+    Color tint = Color::White();
+    Gradient heat;
+    std::vector<float> waypoints;
+    std::uint8_t flares = 3;
+    Ref<Engine::GameObject> target;
+    Ref<SceneTestJet> wingman;
+    Ref<Engine::Transform> anchor;
+    std::vector<Ref<Engine::GameObject>> escorts;
+    std::shared_ptr<SceneTestClip> engineSound;
+
+    // How many SceneTestJets have woken since the test began.
+    static inline int awakened = 0;
+
+protected:
+    void Awake() override { ++awakened; }
+};
+
+class SceneTestRadar : public Component {
+public:
+    static void Describe(FieldTable& table);
+
+    float range = 100.0f;
+    Ref<SceneTestJet> tracked;
+    std::vector<Ref<Engine::GameObject>> levels;
+};
+
+// The folder of the test files: tests/engine/scene/data.
+std::filesystem::path SceneTestData();
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Scene objects alive now (created and not destroyed).
+    static std::vector<Engine::GameObject*> LiveObjects();
+    static Engine::GameObject* LiveObjectNamed(const std::string& name);
+
+private:
+    std::filesystem::path previousRoot_;
+};
+
+}  // namespace Engine::Testing
