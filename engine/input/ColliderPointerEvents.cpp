@@ -59,7 +59,7 @@ Collider* ColliderPointerEvents::ColliderAt(Vector2 screenPoint) {
 
 void ColliderPointerEvents::Process(const InputState& state) {
     if (state.ButtonDown(0)) {
-        pressed_ = ColliderAt(state.PointerPosition());
+        pressed_ = Blocked(state.PointerPosition()) ? nullptr : ColliderAt(state.PointerPosition());
         if (Collider* pressed = pressed_.Get()) {
             Notify(*pressed, PointerMoment::Down);
         }
@@ -68,7 +68,7 @@ void ColliderPointerEvents::Process(const InputState& state) {
         const Ref<Collider> pressed = pressed_;
         pressed_ = nullptr;
         Notify(*pressed, PointerMoment::Up);
-        if (pressed && ColliderAt(state.PointerPosition()) == pressed.Get()) {
+        if (pressed && !Blocked(state.PointerPosition()) && ColliderAt(state.PointerPosition()) == pressed.Get()) {
             Notify(*pressed, PointerMoment::Tap);
         }
     }

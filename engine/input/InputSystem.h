@@ -20,6 +20,7 @@ public:
     void WorldReset() override;
 
     const InputState& State() const { return state_; }
+    ColliderPointerEvents& PointerEvents() { return pointerEvents_; }
     // Sources stay added until removed; the caller keeps them alive meanwhile.
     void AddSource(InputSource& source);
     void RemoveSource(InputSource& source);

@@ -6,6 +6,7 @@
 
 #include "InputTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/ProgrammaticInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
@@ -120,6 +121,28 @@ TEST_F(ColliderPointerEventsTest, TapsFollowTheDefaultMaskAndNeedACamera) {
     input.Tap(rightPoint);
     Runtime::Step();
     EXPECT_THAT(PointerEvents(), IsEmpty());
+}
+
+TEST_F(ColliderPointerEventsTest, WhatTheBlockerTakesNeverReachesTheWorld) {
+    // Something in front covers the left half of the screen.
+    InputSystem::Instance().PointerEvents().SetBlocker([](Vector2 point) { return point.x < 540.0f; });
+    ProgrammaticInput input;
+    input.Tap(ScreenPointOf(*left_));
+    Runtime::Step();
+    input.Tap(ScreenPointOf(*right_));
+    Runtime::Step();
+    EXPECT_THAT(PointerEvents(), ElementsAre("right:Down", "right:Up", "right:Tap"));
+
+    // Covered between press and release: released, but no tap.
+    PointerEvents().clear();
+    InputSystem::Instance().PointerEvents().SetBlocker({});
+    input.PointerDown(ScreenPointOf(*left_));
+    Runtime::Step();
+    InputSystem::Instance().PointerEvents().SetBlocker([](Vector2) { return true; });
+    input.PointerUp(ScreenPointOf(*left_));
+    Runtime::Step();
+    InputSystem::Instance().PointerEvents().SetBlocker({});
+    EXPECT_THAT(PointerEvents(), ElementsAre("left:Down", "left:Up"));
 }
 
 TEST_F(ColliderPointerEventsTest, NothingReachesAPressedObjectDestroyedBeforeTheRelease) {
