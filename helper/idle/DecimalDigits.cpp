@@ -42,20 +42,31 @@ std::optional<UInt128> ToUInt128(const BigInteger& value) {
     return (static_cast<UInt128>(high) << 64) | static_cast<std::uint64_t>(value);
 }
 
+// The integer part of digits / 10^shift.
 template <class Unsigned>
-DecimalDigits::IntegerPart Small(Unsigned quotient, std::size_t count) {
-    const std::size_t digits = DigitCount(static_cast<UInt128>(quotient));
-    const Unsigned leading = digits <= count ? quotient : quotient / static_cast<Unsigned>(kSmallPowers[digits - count]);
-    return {digits, static_cast<std::uint64_t>(leading)};
+DecimalDigits::IntegerPart Scaled(Unsigned digits, std::size_t shift, std::size_t count) {
+    const std::size_t total = DigitCount(digits);
+    if (total <= shift) return {1, 0};
+    const std::size_t integerDigits = total - shift;
+    const std::size_t shown = std::min(count, integerDigits);
+    const Unsigned leading = total == shown ? digits : digits / static_cast<Unsigned>(kSmallPowers[total - shown]);
+    return {integerDigits, static_cast<std::uint64_t>(leading)};
 }
 
-// The integer part in machine arithmetic, 64-bit when both parts allow it.
+// The integer part in machine arithmetic, 64-bit when both parts allow it; a power-of-ten
+// denominator needs no division.
+template <class Unsigned>
+DecimalDigits::IntegerPart Small(Unsigned numerator, Unsigned denominator, std::size_t count) {
+    const std::size_t denominatorDigits = DigitCount(denominator);
+    if (denominator == static_cast<Unsigned>(kSmallPowers[denominatorDigits - 1]))
+        return Scaled(numerator, denominatorDigits - 1, count);
+    return Scaled(numerator / denominator, 0, count);
+}
+
 DecimalDigits::IntegerPart Small(UInt128 numerator, UInt128 denominator, std::size_t count) {
     constexpr UInt128 kWord = ~std::uint64_t{0};
-    if (numerator > kWord || denominator > kWord) return Small(numerator / denominator, count);
-    const auto n = static_cast<std::uint64_t>(numerator);
-    const auto d = static_cast<std::uint64_t>(denominator);
-    return Small(d == 1 ? n : n / d, count);
+    if (numerator > kWord || denominator > kWord) return Small<UInt128>(numerator, denominator, count);
+    return Small<std::uint64_t>(static_cast<std::uint64_t>(numerator), static_cast<std::uint64_t>(denominator), count);
 }
 
 // 10^0 … 10^MaxCachedDigits, filled on demand; reserved up front so that references stay valid.
@@ -130,7 +141,9 @@ CountHints& Hints() {
 
 std::optional<DecimalDigits::IntegerPart> DecimalDigits::OfIntegerPart(const BigInteger& numerator,
                                                                        const BigInteger& denominator, std::size_t count) {
+    static const BigInteger one(1);
     if (const auto n = ToUInt128(numerator)) {
+        if (denominator == one) return Small(*n, 1, count);
         if (const auto d = ToUInt128(denominator)) return Small(*n, *d, count);
     }
     PowerTable& powers = Powers();
@@ -143,7 +156,7 @@ std::optional<DecimalDigits::IntegerPart> DecimalDigits::OfIntegerPart(const Big
     const BigInteger* digits = &numerator;
     if (!(denominator == powers[shift])) {
         quotient = numerator / denominator;
-        if (const auto small = ToUInt128(quotient)) return Small(*small, count);
+        if (const auto small = ToUInt128(quotient)) return Scaled(*small, 0, count);
         digits = &quotient;
         shift = 0;
     }
