@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "DemoScene.h"
-#include "engine/core/Application.h"
+#include "engine/app/Application.h"
 
 int main(int argc, char* argv[]) {
     DemoScene::Register();

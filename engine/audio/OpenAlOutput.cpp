@@ -66,12 +66,10 @@ OpenAlOutput::OpenAlOutput(void* device, void* context, bool loopback)
 
 OpenAlOutput::~OpenAlOutput() {
     alcMakeContextCurrent(static_cast<ALCcontext*>(context_));
-    for (const ALuint source : sources_) {
-        alSourceStop(source);
-        alSourcei(source, AL_BUFFER, 0);
-    }
-    if (!sources_.empty()) {
-        alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
+    for (const Slot& slot : slots_) {
+        alSourceStop(slot.source);
+        alSourcei(slot.source, AL_BUFFER, 0);
+        alDeleteSources(1, &slot.source);
     }
     for (const auto& [clip, buffer] : buffers_) {
         alDeleteBuffers(1, &buffer.id);
@@ -113,47 +111,71 @@ std::uint32_t OpenAlOutput::BufferFor(const std::shared_ptr<AudioClip>& clip) {
     return id;
 }
 
+std::uint32_t OpenAlOutput::SourceOf(Voice voice) const {
+    return voice.slot < slots_.size() && slots_[voice.slot].play == voice.play ? slots_[voice.slot].source : 0;
+}
+
 std::optional<OpenAlOutput::Voice> OpenAlOutput::Play(const std::shared_ptr<AudioClip>& clip, float gain, float pitch,
                                                       bool loop) {
     if (!clip || clip->SampleCount() == 0) {
         return std::nullopt;
     }
-    ALuint voice = 0;
-    for (const ALuint source : sources_) {
+    std::size_t slot = slots_.size();
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
         ALint state = AL_STOPPED;
-        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        alGetSourcei(slots_[i].source, AL_SOURCE_STATE, &state);
         if (state != AL_PLAYING && state != AL_PAUSED) {
-            voice = source;
+            slot = i;
             break;
         }
     }
-    if (voice == 0) {
+    if (slot == slots_.size()) {
         alGetError();
-        alGenSources(1, &voice);
+        ALuint source = 0;
+        alGenSources(1, &source);
         if (alGetError() != AL_NO_ERROR) {
             return std::nullopt;
         }
-        sources_.push_back(voice);
+        slots_.push_back({source, 0});
     }
-    alSourceStop(voice);
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
-    alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(voice, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    const Voice voice{slot, ++plays_};
+    slots_[slot].play = voice.play;
+    const ALuint source = slots_[slot].source;
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
     SetGain(voice, gain);
     SetPitch(voice, pitch);
     SetLoop(voice, loop);
-    alSourcePlay(voice);
+    alSourcePlay(source);
     return voice;
 }
 
-void OpenAlOutput::Stop(Voice voice) { alSourceStop(voice); }
+void OpenAlOutput::Stop(Voice voice) {
+    if (const ALuint source = SourceOf(voice)) {
+        alSourceStop(source);
+    }
+}
 
-void OpenAlOutput::SetGain(Voice voice, float gain) { alSourcef(voice, AL_GAIN, std::max(gain, 0.0f)); }
+void OpenAlOutput::SetGain(Voice voice, float gain) {
+    if (const ALuint source = SourceOf(voice)) {
+        alSourcef(source, AL_GAIN, std::max(gain, 0.0f));
+    }
+}
 
 // OpenAL takes no zero pitch; a pitch of 0 is the slowest it plays.
-void OpenAlOutput::SetPitch(Voice voice, float pitch) { alSourcef(voice, AL_PITCH, std::max(pitch, 1e-3f)); }
+void OpenAlOutput::SetPitch(Voice voice, float pitch) {
+    if (const ALuint source = SourceOf(voice)) {
+        alSourcef(source, AL_PITCH, std::max(pitch, 1e-3f));
+    }
+}
 
-void OpenAlOutput::SetLoop(Voice voice, bool loop) { alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE); }
+void OpenAlOutput::SetLoop(Voice voice, bool loop) {
+    if (const ALuint source = SourceOf(voice)) {
+        alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
+}
 
 void OpenAlOutput::RenderSamples(std::span<float> out) {
     if (!loopback_) {

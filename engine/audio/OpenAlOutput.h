@@ -15,7 +15,12 @@ namespace Engine {
 
 class OpenAlOutput {
 public:
-    using Voice = std::uint32_t;
+    // A play of a clip on one OpenAL source. Once the source is reused for another play, the old
+    // voice no longer reaches it: changing or stopping it does nothing.
+    struct Voice {
+        std::size_t slot = 0;
+        std::uint64_t play = 0;
+    };
 
     // Null when no device can be opened (no sound card, no driver).
     static std::unique_ptr<OpenAlOutput> OpenDefault();
@@ -52,7 +57,16 @@ private:
     void* context_;
     bool loopback_;
     std::unordered_map<const AudioClip*, Buffer> buffers_;
-    std::vector<std::uint32_t> sources_;
+    // The source and the number of its current play, per slot.
+    struct Slot {
+        std::uint32_t source;
+        std::uint64_t play;
+    };
+    // The slot's source while the voice is its current play, else 0.
+    std::uint32_t SourceOf(Voice voice) const;
+
+    std::vector<Slot> slots_;
+    std::uint64_t plays_ = 0;
 };
 
 }  // namespace Engine

@@ -78,13 +78,16 @@ DisplayOptions DisplayOptions::Extract(std::vector<std::string_view>& arguments)
             }
             options.fullScreen = true;
         } else if (name == "--screenshot") {
-            options.screenshots.push_back(ParseScreenshot(value()));
+            // Kept in order of time; requests for the same time keep their order.
+            ScreenshotRequest request = ParseScreenshot(value());
+            const auto later = std::upper_bound(
+                options.screenshots.begin(), options.screenshots.end(), request.gameTime,
+                [](double time, const ScreenshotRequest& other) { return time < other.gameTime; });
+            options.screenshots.insert(later, std::move(request));
         } else {
             rest.push_back(arguments[i]);
         }
     }
-    std::stable_sort(options.screenshots.begin(), options.screenshots.end(),
-                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.gameTime < b.gameTime; });
     arguments = std::move(rest);
     return options;
 }

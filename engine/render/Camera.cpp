@@ -59,8 +59,9 @@ const std::vector<Camera*>& Camera::AllCameras() {
     CameraRegistry& registry = Registry();
     if (registry.depthOrderStale) {
         registry.byDepth = registry.enabled;
-        std::stable_sort(registry.byDepth.begin(), registry.byDepth.end(),
-                         [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
+        std::sort(registry.byDepth.begin(), registry.byDepth.end(), [](const Camera* a, const Camera* b) {
+            return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : CreatedBefore(a, b);
+        });
         registry.depthOrderStale = false;
     }
     return registry.byDepth;

@@ -9,28 +9,36 @@
 
 namespace Engine {
 
-void MeshBuilder::AddFace(Vector3 a, Vector3 b, Vector3 c, Color color, Vector2 uvA, Vector2 uvB, Vector2 uvC) {
-    a = placement_.MultiplyPoint3x4(a);
-    b = placement_.MultiplyPoint3x4(b);
-    c = placement_.MultiplyPoint3x4(c);
-    const Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
+void MeshBuilder::AddFace(const Corner& a, const Corner& b, const Corner& c) {
+    const Vector3 pa = placement_.MultiplyPoint3x4(a.position);
+    const Vector3 pb = placement_.MultiplyPoint3x4(b.position);
+    const Vector3 pc = placement_.MultiplyPoint3x4(c.position);
+    const Vector3 normal = Vector3::Cross(pb - pa, pc - pa).Normalized();
     const auto first = static_cast<std::uint32_t>(vertices_.size());
-    for (const auto& [vertex, uv] : {std::pair{a, uvA}, std::pair{b, uvB}, std::pair{c, uvC}}) {
-        vertices_.push_back(vertex);
+    for (const auto& [position, corner] : {std::pair{pa, &a}, std::pair{pb, &b}, std::pair{pc, &c}}) {
+        vertices_.push_back(position);
         normals_.push_back(normal);
-        colors_.push_back(color);
-        uv_.push_back(uv);
+        colors_.push_back(corner->color);
+        uv_.push_back(corner->uv);
     }
     triangles_.insert(triangles_.end(), {first, first + 1, first + 2});
 }
 
 void MeshBuilder::AddTriangle(Vector3 a, Vector3 b, Vector3 c, Color color) {
-    AddFace(a, b, c, color, {0, 0}, {0, 1}, {1, 0});
+    AddFace({a, color, {0, 0}}, {b, color, {0, 1}}, {c, color, {1, 0}});
 }
 
 void MeshBuilder::AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color) {
-    AddFace(a, b, c, color, {0, 0}, {0, 1}, {1, 1});
-    AddFace(a, c, d, color, {0, 0}, {1, 1}, {1, 0});
+    AddQuad(a, b, c, d, {color, color, color, color});
+}
+
+void MeshBuilder::AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, const Color (&colors)[4]) {
+    const Corner ca{a, colors[0], {0, 0}};
+    const Corner cb{b, colors[1], {0, 1}};
+    const Corner cc{c, colors[2], {1, 1}};
+    const Corner cd{d, colors[3], {1, 0}};
+    AddFace(ca, cb, cc);
+    AddFace(ca, cc, cd);
 }
 
 void MeshBuilder::AddBox(Vector3 center, Vector3 size, Color color) {

@@ -23,6 +23,8 @@ public:
     void AddTriangle(Vector3 a, Vector3 b, Vector3 c, Color color);
     // a, b, c, d in clockwise order.
     void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color);
+    // The same with a colour per corner, blended across the faces (gradients such as the sky).
+    void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, const Color (&colors)[4]);
     // An axis-aligned box.
     void AddBox(Vector3 center, Vector3 size, Color color);
     // A prism along +Z from z0 to z1 with `sides` faces, radius r0 at z0 and r1 at z1 (a cone when
@@ -37,7 +39,12 @@ public:
     std::shared_ptr<Mesh> Build(std::string name) const;
 
 private:
-    void AddFace(Vector3 a, Vector3 b, Vector3 c, Color color, Vector2 uvA, Vector2 uvB, Vector2 uvC);
+    struct Corner {
+        Vector3 position;
+        Color color;
+        Vector2 uv;
+    };
+    void AddFace(const Corner& a, const Corner& b, const Corner& c);
 
     Matrix4x4 placement_ = Matrix4x4::Identity();
     std::vector<Vector3> vertices_;

@@ -187,12 +187,16 @@ std::shared_ptr<Mesh> ProceduralMeshes::SkyDome(Color horizon, Color zenith, flo
         return Vector3{radius * std::cos(pitch) * std::cos(yaw), radius * std::sin(pitch),
                        radius * std::cos(pitch) * std::sin(yaw)};
     };
+    auto shade = [&](int stack) {
+        return Color::Lerp(horizon, zenith, std::pow(static_cast<float>(stack) / stacks, 0.7f));
+    };
     for (int stack = 0; stack < stacks; ++stack) {
-        const Color low = Color::Lerp(horizon, zenith, std::pow(static_cast<float>(stack) / stacks, 0.7f));
+        const Color low = shade(stack);
+        const Color high = shade(stack + 1);
         for (int slice = 0; slice < slices; ++slice) {
             // Seen from inside: wound so that the faces look inwards.
             builder.AddQuad(point(slice, stack), point(slice + 1, stack), point(slice + 1, stack + 1),
-                            point(slice, stack + 1), low);
+                            point(slice, stack + 1), {low, low, high, high});
         }
     }
     return builder.Build("SkyDome");

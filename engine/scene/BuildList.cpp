@@ -49,7 +49,7 @@ std::vector<BuildListEntry> BuildList::Read() {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         Fail(std::string("not valid JSON: ") + error.what());
     }
     const auto scenes = document.is_object() ? document.find("scenes") : document.end();

@@ -4,7 +4,7 @@
 // from a file". Values:
 //   bool, integers, floats        JSON booleans and numbers (integers exact and in range)
 //   std::string                   a string
-//   enumerations                  the enumerator's name, e.g. "World"
+//   enumerations                  the enumerator's name, e.g. "World" (enumerators 0..63)
 //   Vector2/3/4                   [x, y], [x, y, z], [x, y, z, w]
 //   Quaternion                    Euler angles in degrees, [x, y, z]
 //   Color                         [r, g, b], [r, g, b, a] or "#RRGGBB" / "#RRGGBBAA"

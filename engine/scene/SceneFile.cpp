@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <span>
 
 #include "engine/core/ComponentRegistry.h"
@@ -45,15 +46,45 @@ const nlohmann::json* Member(const nlohmann::json& object, std::string_view key)
     return found == object.end() ? nullptr : &*found;
 }
 
+// The parse callback that notes the first key written twice in one object (JSON would keep
+// only the last, silently).
+class DuplicateKeyFinder {
+public:
+    bool Visit(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) {
+            open_.emplace_back();
+        } else if (event == Event::object_end) {
+            open_.pop_back();
+        } else if (event == Event::key && duplicate_.empty() &&
+                   !open_.back().insert(parsed.get_ref<const std::string&>()).second) {
+            duplicate_ = parsed.get<std::string>();
+        }
+        return true;
+    }
+    const std::string& Duplicate() const { return duplicate_; }
+
+private:
+    std::vector<std::set<std::string, std::less<>>> open_;
+    std::string duplicate_;
+};
+
 }  // namespace
 
 SceneFile SceneFile::Parse(std::string fileName, std::string_view text, Kind kind) {
     SceneFile file;
     file.fileName_ = std::move(fileName);
+    DuplicateKeyFinder keys;
     try {
-        file.document_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& error) {
+        file.document_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(
+            text, [&keys](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+                return keys.Visit(event, parsed);
+            }));
+    } catch (const nlohmann::json::exception& error) {
         file.Fail(std::string("not valid JSON: ") + error.what());
+    }
+    if (!keys.Duplicate().empty()) {
+        file.Fail("the key \"" + keys.Duplicate() + "\" appears twice in one object");
     }
     file.ReadObjects(kind);
     return file;

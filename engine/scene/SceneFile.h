@@ -30,7 +30,8 @@ struct SceneObjectEntry {
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
-    bool active = true;
+    // Active unless set false; a placed template keeps its root's flag unless set.
+    std::optional<bool> active;
     // Index of the parent's entry, none at the root.
     std::optional<std::size_t> parent;
     // Local placement; rotation as Euler degrees. A placed template keeps its own where unset.

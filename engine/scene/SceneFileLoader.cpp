@@ -27,7 +27,7 @@ void Place(GameObject& object, const SceneObjectEntry& entry) {
 std::vector<Component*> Describe(GameObject& object, const SceneObjectEntry& entry) {
     object.SetTag(entry.tag);
     object.SetLayer(entry.layer);
-    object.SetActive(entry.active);
+    object.SetActive(entry.active.value_or(true));
     Place(object, entry);
     std::vector<Component*> components;
     for (const SceneComponentEntry& component : entry.components) {
@@ -108,7 +108,9 @@ std::vector<GameObject*> SceneFileLoader::MakeSceneObjects(const SceneFile& file
             GameObject& copy = Object::Instantiate(original);
             made.emplace_back(copy);
             copy.SetName(entry.name.empty() ? original.Name() : entry.name);
-            copy.SetActive(entry.active);
+            if (entry.active) {
+                copy.SetActive(*entry.active);
+            }
             Place(copy, entry);
             components.emplace_back();
             objects.push_back(&copy);

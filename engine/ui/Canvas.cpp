@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -69,8 +70,15 @@ const std::vector<Canvas*>& Canvas::RootCanvases() {
             ordered.push_back(canvas);
         }
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (this runs every frame).
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        Canvas* moving = ordered[i];
+        std::size_t at = i;
+        for (; at > 0 && ordered[at - 1]->sortingOrder_ > moving->sortingOrder_; --at) {
+            ordered[at] = ordered[at - 1];
+        }
+        ordered[at] = moving;
+    }
     return ordered;
 }
 

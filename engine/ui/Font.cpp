@@ -39,10 +39,14 @@ std::shared_ptr<Font> Font::Default() {
         for (const auto& candidate : candidates) {
             std::error_code error;
             if (std::filesystem::is_regular_file(candidate, error)) {
-                return Load(candidate);
+                try {
+                    return Load(candidate);
+                } catch (const Base::ArgumentException& exception) {
+                    Debug::LogWarning(exception.what());
+                }
             }
         }
-        Debug::LogWarning("DejaVuSans.ttf was not found (install fonts-dejavu-core): texts are not drawn.");
+        Debug::LogWarning("No usable DejaVuSans.ttf (install fonts-dejavu-core): texts are not drawn.");
         return std::shared_ptr<Font>();
     }();
     return font;

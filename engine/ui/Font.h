@@ -32,7 +32,7 @@ class Font {
 public:
     // Throws Base::ArgumentException when the file cannot be read or is no TrueType font.
     static std::shared_ptr<Font> Load(const std::filesystem::path& path);
-    // DejaVu Sans from the system's fonts (or the assets' fonts folder); null, with one warning
+    // DejaVu Sans from the system's fonts (or the assets' fonts folder); null, with a warning
     // in the log, when it is not there.
     static std::shared_ptr<Font> Default();
 

@@ -10,7 +10,7 @@ void Graphic::Describe(FieldTable& table) {
 }
 
 Color Graphic::DrawColor() const {
-    Color color = color_;
+    Color color{color_.r * stateTint_.r, color_.g * stateTint_.g, color_.b * stateTint_.b, color_.a * stateTint_.a};
     if (const auto* renderer = GetComponent<CanvasRenderer>()) {
         color.a *= renderer->GetAlpha();
     }

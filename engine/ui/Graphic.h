@@ -26,7 +26,11 @@ public:
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
-    // The colour drawn: the colour with the alpha of a CanvasRenderer on the object.
+    // A multiplier of the colour set by the element's state (a button held down), not by design.
+    Color StateTint() const { return stateTint_; }
+    void SetStateTint(Color tint) { stateTint_ = tint; }
+    // The colour drawn: the colour times the state tint, with the alpha of a CanvasRenderer on
+    // the object.
     Color DrawColor() const;
     // Appends this element's triangles.
     virtual void Draw(UiDrawList& list, const UiElementFrame& frame) const = 0;
@@ -37,6 +41,7 @@ protected:
 private:
     Color color_ = Color::White();
     bool raycastTarget_ = true;
+    Color stateTint_ = Color::White();
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/HandlerMethods.h"
 
 namespace Engine {
@@ -63,9 +64,23 @@ void FieldJson<HandlerList>::Read(const nlohmann::json& value, HandlerList& fiel
         if (target == entry.end() || method == entry.end() || !method->is_string()) {
             throw FieldValueError("[" + std::to_string(i) + "]: a handler needs a \"target\" and a \"method\" name");
         }
-        Component* component =
-            context.ReadComponent(*target, [](const Component&) { return true; }, "Component");
         const auto& name = method->get_ref<const std::string&>();
+        Component* component = nullptr;
+        if (target->is_object() && target->contains("component")) {
+            component = context.ReadComponent(*target, [](const Component&) { return true; }, "Component");
+        } else if (GameObject* object = context.ReadObject(*target)) {
+            // Without a type: the first component of the object that has the method.
+            for (Component* candidate : object->Components()) {
+                if (HandlerMethods::Find(*candidate, name) != nullptr) {
+                    component = candidate;
+                    break;
+                }
+            }
+            if (component == nullptr) {
+                throw FieldValueError("[" + std::to_string(i) + "]: no component of " + object->Name() +
+                                      " has a handler method named \"" + name + "\"");
+            }
+        }
         if (component != nullptr && HandlerMethods::Find(*component, name) == nullptr) {
             throw FieldValueError("[" + std::to_string(i) + "]: " + component->Type().Name() +
                                   " has no handler method named \"" + name + "\"");

@@ -66,7 +66,8 @@ struct FieldTraits<HandlerList> {
 };
 
 // In a file: [{"target": {"ref": id, "component": "Type"}, "method": "Name"}, ...]; the method
-// must be registered for the target's type.
+// must be registered for the target's type. Without "component" the first component of the
+// object that has the method is taken.
 template <>
 struct FieldJson<HandlerList> {
     static constexpr bool Supported = true;

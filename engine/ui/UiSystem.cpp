@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldText.h"
 
 namespace Engine {
 namespace {
@@ -35,15 +36,20 @@ void VisitElement(const Transform& transform, const UiElementFrame& parent, Visi
 }
 
 template <class Visit>
+void VisitCanvas(const Canvas& canvas, Visit& visit) {
+    const UiElementFrame frame{canvas.CanvasRect(), canvas.CanvasToScreen(), canvas.ScaleFactor()};
+    if (const auto* graphic = canvas.GetComponent<Graphic>(); graphic != nullptr && graphic->IsActiveAndEnabled()) {
+        visit(*graphic, frame);
+    }
+    for (const Transform* child : canvas.Transform().Children()) {
+        VisitElement(*child, frame, visit);
+    }
+}
+
+template <class Visit>
 void VisitCanvases(Visit visit) {
     for (const Canvas* canvas : Canvas::RootCanvases()) {
-        UiElementFrame frame{canvas->CanvasRect(), canvas->CanvasToScreen(), canvas->ScaleFactor()};
-        if (const auto* graphic = canvas->GetComponent<Graphic>(); graphic != nullptr && graphic->IsActiveAndEnabled()) {
-            visit(*graphic, frame);
-        }
-        for (const Transform* child : canvas->Transform().Children()) {
-            VisitElement(*child, frame, visit);
-        }
+        VisitCanvas(*canvas, visit);
     }
 }
 
@@ -82,13 +88,18 @@ Graphic* UiSystem::Raycast(Vector2 screenPoint) const {
     return const_cast<Graphic*>(top);
 }
 
-void UiSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) const {
+void UiSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits, const Canvas* only) const {
     hits.clear();
-    VisitCanvases([&](const Graphic& graphic, const UiElementFrame& frame) {
+    auto collect = [&](const Graphic& graphic, const UiElementFrame& frame) {
         if (graphic.RaycastTarget() && Contains(frame, screenPoint)) {
             hits.push_back(const_cast<Graphic*>(&graphic));
         }
-    });
+    };
+    if (only != nullptr) {
+        VisitCanvas(*only, collect);
+    } else {
+        VisitCanvases(collect);
+    }
     std::reverse(hits.begin(), hits.end());
 }
 
@@ -141,6 +152,9 @@ const UiDrawList& UiSystem::FrameDrawList() {
 
 void UiSystem::BuildDrawList() {
     drawList_.Clear();
+    for (const WorldText* text : WorldText::Enabled()) {
+        text->Draw(drawList_);
+    }
     VisitCanvases([this](const Graphic& graphic, const UiElementFrame& frame) { graphic.Draw(drawList_, frame); });
     builtFrame_ = Time::FrameCount();
 }

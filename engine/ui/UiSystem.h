@@ -4,7 +4,7 @@
 // on to the nearest Button at or above it, else to the target's own object; whatever that object
 // is, nothing under it gets the press (a full-screen target swallows it). The pressed object's
 // components get OnPointerDown, on release OnPointerUp, and OnPointerTap when the release is over
-// the same object again (a Button's click). In the render phase it builds the frame's draw list.
+// the same object again (a Button's click). In the render phase it builds the frame's draw list: world texts first, then the canvases.
 // Made, and added to the frame loop, on first use.
 #include <cstdint>
 #include <vector>
@@ -16,6 +16,7 @@
 
 namespace Engine {
 
+class Canvas;
 class GameObject;
 class Graphic;
 
@@ -29,8 +30,8 @@ public:
 
     // The top-most enabled pointer target on an active object under a screen point, or null.
     Graphic* Raycast(Vector2 screenPoint) const;
-    // Every such target under the point, top-most first.
-    void RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) const;
+    // Every such target under the point, top-most first; of one canvas only when given.
+    void RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits, const Canvas* only = nullptr) const;
     // The object a press on this target goes to: the nearest Button's at or above it, else its own.
     static GameObject& PressReceiver(const Graphic& target);
 

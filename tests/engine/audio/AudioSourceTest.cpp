@@ -185,5 +185,30 @@ TEST_F(AudioSourceTest, LoopbackMixOfAPlayingSourceIsTheToneAtItsPitch) {
     EXPECT_LT(std::fabs(mixed.back()), 1e-4f);
 }
 
+TEST_F(AudioSourceTest, FinishedSourceNoLongerReachesTheVoiceAnotherSourceTookOver) {
+    constexpr int Rate = 48000;
+    if (!AudioSystem::Instance().OpenLoopbackDevice(Rate)) {
+        GTEST_SKIP() << "OpenAL has no loopback device here";
+    }
+    std::vector<float> tone(Rate);
+    for (std::size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = 0.5f * std::sin(2.0f * Mathf::PI * 440.0f * static_cast<float>(i) / Rate);
+    }
+    AudioSource& first = MakeSource(std::make_shared<AudioClip>("blip", std::vector<float>(Rate / 100, 0.1f), Rate));
+    AudioSource& second = MakeSource(std::make_shared<AudioClip>("tone", tone, Rate));
+    first.Play();
+    std::vector<float> mixed(Rate / 10);
+    AudioSystem::Instance().Output()->RenderSamples(mixed);  // the blip is over
+    second.Play();                                           // and its OpenAL source is free again
+    first.SetVolume(0.0f);
+    first.Stop();
+    AudioSystem::Instance().Output()->RenderSamples(mixed);
+    float loudest = 0.0f;
+    for (const float sample : mixed) {
+        loudest = std::max(loudest, std::fabs(sample));
+    }
+    EXPECT_GT(loudest, 0.3f);
+}
+
 }  // namespace
 }  // namespace Engine::AudioTesting

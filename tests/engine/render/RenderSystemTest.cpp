@@ -149,6 +149,27 @@ TEST_F(RenderSystemTest, APulsingAlarmLightTurnsTheCockpitRedAndBack) {
     EXPECT_LT(darkAgain - dark, 10);
 }
 
+TEST_F(RenderSystemTest, TheMainTextureOffsetScrollsTheTextureOverAMesh) {
+    GlTestContext gl(64, 64);
+    const Camera& camera = MakeMainCamera({0, 0, -2}, Color::Black());
+    RenderSettings::SetAmbientLight(Color::White());
+    auto halves = std::make_shared<Texture>(2, 1);
+    halves->SetPixel32(0, 0, Color32(255, 0, 0, 255));
+    halves->SetPixel32(1, 0, Color32(0, 255, 0, 255));
+    halves->SetFilter(FilterMode::Point);
+    halves->SetWrap(TextureWrapMode::Repeat);
+    halves->Apply();
+    auto& quad = GameObject::Create("Quad").AddComponent<MeshRenderer>();
+    quad.SetSharedMesh(ProceduralMeshes::Quad());
+    quad.GetMaterial().SetMainTexture(halves);
+    const Vector3 left{-0.25f, 0, 0};
+    EXPECT_EQ(PixelAt(*gl.Frame(), camera, left), Color32(255, 0, 0, 255));
+    quad.GetMaterial().SetTextureOffset(Material::MainTextureProperty, {0.5f, 0.0f});
+    EXPECT_EQ(PixelAt(*gl.Frame(), camera, left), Color32(0, 255, 0, 255));
+    quad.GetMaterial().SetTextureOffset("_BumpMap", {0.0f, 0.0f});  // not a texture it has: no change
+    EXPECT_EQ(PixelAt(*gl.Frame(), camera, left), Color32(0, 255, 0, 255));
+}
+
 TEST_F(RenderSystemTest, FogFadesFarSurfacesIntoTheFogColour) {
     GlTestContext gl(64, 64);
     const Camera& camera = MakeMainCamera({0, 0, -100}, Color::Black());

@@ -26,6 +26,9 @@ void PrintTo(const BadFile& file, std::ostream* out) { *out << file.what; }
 
 const BadFile kBadScenes[] = {
     {"not JSON", R"({"objects": [)", "not valid JSON"},
+    {"number too large for JSON", R"({"objects": [{"id": "a", "position": [1e999, 0, 0]}]})", "not valid JSON"},
+    {"key given twice", R"({"objects": [{"id": "a", "components": [{"type": "SceneTestJet", "fields": {"speed": 1, "ammo": 2, "speed": 3}}]}]})",
+     "the key \"speed\" appears twice in one object"},
     {"not an object", R"([1, 2])", "must hold an object"},
     {"unknown top-level key", R"({"objects": [], "scene": 1})", "unknown key \"scene\""},
     {"object without id", R"({"objects": [{"name": "x"}]})", "objects[0] needs an \"id\""},
@@ -77,6 +80,8 @@ const BadFile kBadScenes[] = {
      "field \"engineSound\": no SceneTestClip asset is named \"whistle\""},
     {"missing template in a field", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestRadar", "fields": {"levels": [{"template": "levels/none"}]}}]}]})",
      "field \"levels[0]\": the template \"levels/none\" does not load: templates/levels/none.json: no such file"},
+    {"field type without a file form", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestRadar", "fields": {"opaque": 1}}]}]})",
+     "field \"opaque\": a field of type SceneTestOpaque cannot be set from a file"},
     {"missing placed template", R"({"objects": [)" AHEAD R"({"id": "b", "template": "levels/none"}]})",
      "object \"b\": the template \"levels/none\" does not load"},
     {"components on a placed template", R"({"objects": [{"id": "b", "template": "levels/level01", "components": []}]})",

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -141,6 +143,12 @@ TEST_F(SceneFileLoadTest, PlacedTemplateIsACopyWithTheFilesPlacementAndInnerRefe
     ASSERT_NE(leader, nullptr);
     EXPECT_EQ(squad.GetComponent<SceneTestRadar>()->tracked.Get(), leader->GetComponent<SceneTestJet>());
     EXPECT_EQ(leader->GetComponent<SceneTestJet>()->target.Get(), &squad);
+    EXPECT_TRUE(squad.ActiveSelf());
+
+    GameObject& spare = Loaded("spare");
+    EXPECT_EQ(spare.Name(), "Spare");
+    EXPECT_FALSE(spare.ActiveSelf());
+    EXPECT_EQ(spare.GetComponent<SceneTestJet>()->speed, 20.0f);
 }
 
 TEST_F(SceneFileLoadTest, InstantiateOfALoadedTemplateRemapsReferencesInsideItAndKeepsOthers) {
@@ -188,6 +196,20 @@ TEST_F(SceneFileLoadTest, BuildListLoadsScenesByIndexAndByName) {
     EXPECT_EQ(SceneManager::ActiveScene().buildIndex, 0);
     EXPECT_EQ(LiveObjectNamed("Sun"), nullptr);
     EXPECT_NE(LiveObjectNamed("Player Jet"), nullptr);
+}
+
+TEST_F(SceneFileLoadTest, ABadSceneInTheBuildListLoadsAsAnEmptySceneWithTheErrorLogged) {
+    Resources::SetRoot(SceneTestData() / "bad");
+    BuildList::Install();
+    SceneManager::LoadSceneNow(0);
+    ASSERT_NE(LiveObjectNamed("radar"), nullptr);
+
+    const LogCapture log;
+    SceneManager::LoadScene("Gone");
+    Runtime::Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "scenes/Gone.json: no such file"));
+    EXPECT_EQ(SceneManager::ActiveScene().name, "Gone");
+    EXPECT_TRUE(LiveObjects().empty());
 }
 
 }  // namespace

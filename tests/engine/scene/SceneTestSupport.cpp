@@ -34,7 +34,8 @@ void SceneTestJet::Describe(FieldTable& table) {
 void SceneTestRadar::Describe(FieldTable& table) {
     table.Add("range", &SceneTestRadar::range)
         .Add("tracked", &SceneTestRadar::tracked)
-        .Add("levels", &SceneTestRadar::levels);
+        .Add("levels", &SceneTestRadar::levels)
+        .Add("opaque", &SceneTestRadar::opaque);
 }
 
 std::filesystem::path SceneTestData() { return std::filesystem::path(__FILE__).parent_path() / "data"; }

@@ -22,11 +22,23 @@ struct SceneTestClip {
     std::string label;
 };
 
+
+// A field type that clones but has no file form.
+struct SceneTestOpaque {
+    int secret = 7;
+};
+
 }  // namespace Engine::Testing
 
 template <>
 struct Engine::FieldTraits<std::shared_ptr<Engine::Testing::SceneTestClip>>
     : Engine::SharedAssetFieldTraits<Engine::Testing::SceneTestClip> {};
+
+template <>
+struct Engine::FieldTraits<Engine::Testing::SceneTestOpaque> {
+    static void Copy(const Engine::Testing::SceneTestOpaque& from, Engine::Testing::SceneTestOpaque& to) { to = from; }
+    static void Remap(Engine::Testing::SceneTestOpaque&, const ReferenceRemap&) {}
+};
 
 namespace Engine::Testing {
 
@@ -66,6 +78,7 @@ public:
     float range = 100.0f;
     Ref<SceneTestJet> tracked;
     std::vector<Ref<Engine::GameObject>> levels;
+    SceneTestOpaque opaque;
 };
 
 // The folder of the test files: tests/engine/scene/data.

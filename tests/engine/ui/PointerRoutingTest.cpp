@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 #include "engine/input/ProgrammaticInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HandlerMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
@@ -101,13 +102,16 @@ TEST_F(PointerRoutingTest, FullScreenTargetSwallowsPressesUnlessItIsNoTarget) {
 }
 
 TEST_F(PointerRoutingTest, ReleaseAwayFromThePressedButtonDoesNotClick) {
+    const Graphic& face = *button->TargetGraphic();
     input.PointerDown({540, 960});
     Runtime::Step();
     EXPECT_EQ(UiSystem::Instance().PressedObject(), &button->GameObject());
+    EXPECT_EQ(face.DrawColor(), button->PressedColor());  // held: tinted
     input.PointerUp({100, 100});
     Runtime::Step();
     EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(UiSystem::Instance().PressedObject(), nullptr);
+    EXPECT_EQ(face.DrawColor(), Color::White());
 }
 
 TEST_F(PointerRoutingTest, ButtonRunsBoundHandlersThenListenersInOrder) {
@@ -140,6 +144,29 @@ TEST_F(PointerRoutingTest, ClickSkipsMissingHandlersAndKeepsGoing) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"recorder.First", "click", "after the failure"}));
 }
 
+TEST_F(PointerRoutingTest, CloneBindsItsHandlersToItsOwnCopiesAndDropsListeners) {
+    GameObject& panel = GameObject::Create("panel");
+    auto& own = panel.AddComponent<ClickRecorder>();
+    own.label = "own";
+    GameObject& outsider = GameObject::Create("outsider");
+    auto& other = outsider.AddComponent<ClickRecorder>();
+    other.label = "outsider";
+    GameObject& buttonObject = GameObject::Create("button");
+    buttonObject.Transform().SetParent(&panel.Transform(), false);
+    auto& original = buttonObject.AddComponent<Button>();
+    original.OnClick().AddBound(&own, "First");
+    original.OnClick().AddBound(&other, "Second");
+    original.OnClick().AddListener([] { Calls().push_back("listener"); });
+
+    GameObject& copy = Object::Instantiate(panel);
+    auto* copiedRecorder = copy.GetComponent<ClickRecorder>();
+    auto* copiedButton = copy.Transform().GetChild(0).GetComponent<Button>();
+    ASSERT_TRUE(copiedRecorder != nullptr && copiedButton != nullptr);
+    copiedRecorder->label = "copy";
+    copiedButton->Press();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"copy.First", "outsider.Second"}));
+}
+
 TEST_F(PointerRoutingTest, NonInteractableOrDisabledButtonDoesNotClick) {
     button->SetInteractable(false);
     TapAt({540, 960});
@@ -160,6 +187,9 @@ TEST_F(PointerRoutingTest, TopCanvasBySortingOrderTakesThePress) {
     std::vector<Graphic*> hits;
     UiSystem::Instance().RaycastAll({540, 960}, hits);
     EXPECT_EQ(hits, (std::vector<Graphic*>{&cover, label, button->GetComponent<Image>()}));
+    // One canvas's raycaster sees its own targets only.
+    canvas->GameObject().AddComponent<GraphicRaycaster>().Raycast({540, 960}, hits);
+    EXPECT_EQ(hits, (std::vector<Graphic*>{label, button->GetComponent<Image>()}));
 }
 
 }  // namespace

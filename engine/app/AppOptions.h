@@ -17,6 +17,8 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     // A file for the JSON-lines trace, or "-" for standard output.
     std::optional<std::string> trace;
+    // A JSON timeline of scripted input.
+    std::optional<std::string> input;
 
     // Parses the arguments after the program name; "--name value" and "--name=value" both
     // work. Throws Base::ArgumentException naming the offending option.

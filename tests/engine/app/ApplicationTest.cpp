@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "CoreTestSupport.h"
+#include "../core/CoreTestSupport.h"
 #include "base/Exceptions.h"
-#include "engine/core/AppOptions.h"
-#include "engine/core/Application.h"
+#include "engine/app/AppOptions.h"
+#include "engine/app/Application.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/platform/DisplayOptions.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -57,7 +62,7 @@ TEST(AppOptionsTest, RejectsBadCommandLinesNamingTheOption) {
 
 TEST(AppOptionsTest, UsageListsEveryOption) {
     const std::string usage = AppOptions::Usage("aircombat");
-    for (const char* option : {"--help", "--headless", "--seconds", "--frames", "--fps", "--seed", "--trace"}) {
+    for (const char* option : {"--help", "--headless", "--seconds", "--frames", "--fps", "--seed", "--trace", "--input"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -78,11 +83,15 @@ protected:
 
 TEST_F(ApplicationTest, HelpPrintsUsageAndBadOptionsExitWithTwo) {
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_EQ(out.str(), AppOptions::Usage("aircombat"));
+    EXPECT_EQ(out.str(), AppOptions::Usage("aircombat") + DisplayOptions::Usage());
 
     EXPECT_EQ(Run({"--frames", "3", "--wat"}), 2);
     EXPECT_NE(err.str().find("unknown option --wat"), std::string::npos);
     EXPECT_NE(err.str().find(AppOptions::Usage("aircombat")), std::string::npos);
+
+    err.str("");
+    EXPECT_EQ(Run({"--headless", "--screenshot", "1:shot.png"}), 2);
+    EXPECT_NE(err.str().find("--screenshot needs the window"), std::string::npos);
 }
 
 TEST_F(ApplicationTest, RunsTheStartSceneForTheFramesAskedAndTearsDownAtQuit) {
@@ -111,6 +120,28 @@ TEST_F(ApplicationTest, RunsTheStartSceneForTheFramesAskedAndTearsDownAtQuit) {
         EXPECT_EQ(GameObject::Find("counter"), nullptr) << "the world is torn down at the quit";
         SceneManager::AddScene({"Start", [] { GameObject::Create("counter").AddComponent<Counter>(); }});
     }
+}
+
+TEST_F(ApplicationTest, PlaysAScriptedInputTimeline) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
+    static std::vector<std::int64_t> keyFrames;
+    keyFrames.clear();
+    struct KeyWatcher : Component {
+        void Update() override {
+            if (Input::GetKeyDown(KeyCode::A)) keyFrames.push_back(Time::FrameCount());
+        }
+    };
+    SceneManager::AddScene({"Start", [] { GameObject::Create("watcher").AddComponent<KeyWatcher>(); }});
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "aircombat-app-input.json";
+    std::ofstream(file) << R"({"events": [{"t": 0.5, "type": "key", "key": "A"}]})";
+    EXPECT_EQ(Run({"--headless", "--seconds", "1", "--input", file.string()}), 0);
+    EXPECT_EQ(keyFrames, (std::vector<std::int64_t>{30}));
+
+    std::ofstream(file) << R"({"events": [{"t": "soon"}]})";
+    SceneManager::AddScene({"Start", [] {}});
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--input", file.string()}), 1);
+    EXPECT_NE(err.str().find(file.string()), std::string::npos) << err.str();
+    std::filesystem::remove(file);
 }
 
 }  // namespace

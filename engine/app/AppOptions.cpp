@@ -1,4 +1,4 @@
-#include "engine/core/AppOptions.h"
+#include "engine/app/AppOptions.h"
 
 #include <charconv>
 #include <cmath>
@@ -79,6 +79,11 @@ AppOptions AppOptions::Parse(std::span<const std::string_view> arguments) {
             if (options.trace->empty()) {
                 throw Base::ArgumentException("error: --trace needs a file name or -", "--trace");
             }
+        } else if (name == "--input") {
+            options.input = std::string(value());
+            if (options.input->empty()) {
+                throw Base::ArgumentException("error: --input needs a file name", "--input");
+            }
         } else {
             throw Base::ArgumentException("error: unknown option " + std::string(name), std::string(name));
         }
@@ -92,13 +97,14 @@ std::string AppOptions::Usage(std::string_view program) {
     usage +=
         " [options]\n"
         "options:\n"
-        "  --help          show this text and exit\n"
-        "  --headless      run without window or sound device\n"
-        "  --seconds S     stop after S seconds of frames\n"
-        "  --frames N      stop after N frames (with --seconds: whichever comes first)\n"
-        "  --fps F         fixed frame rate (default 60)\n"
-        "  --seed N        seed of the random source (0 to 4294967295)\n"
-        "  --trace FILE    write a JSON-lines trace to FILE, or to standard output for -\n";
+        "  --help                show this text and exit\n"
+        "  --headless            run without window or sound device\n"
+        "  --seconds S           stop after S seconds of frames\n"
+        "  --frames N            stop after N frames (with --seconds: whichever comes first)\n"
+        "  --fps F               fixed frame rate (default 60)\n"
+        "  --seed N              seed of the random source (0 to 4294967295)\n"
+        "  --trace FILE          write a JSON-lines trace to FILE, or to standard output for -\n"
+        "  --input FILE          play a JSON timeline of touches, pointer moves and keys\n";
     return usage;
 }
 

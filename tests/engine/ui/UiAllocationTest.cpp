@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "../tween/AllocationCounter.h"
+#include "UiTestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldText.h"
+
+namespace Engine::UiTesting {
+namespace {
+
+class UiAllocationTest : public UiTest {};
+
+TEST_F(UiAllocationTest, WarmedUpFramesBuildTheDrawListWithoutAllocating) {
+    Canvas& canvas = MakeCanvas();
+    auto& bar = MakeElement(canvas, "bar", Sized(400, 400)).GameObject().AddComponent<Image>();
+    bar.SetType(ImageType::Filled);
+    auto& text = MakeElement(canvas, "title", Sized(1000, 300)).GameObject().AddComponent<Text>();
+    text.SetText("Düşman uçağı kilitlendi!\nSeviye 12");
+    text.SetFontSize(56);
+    GameObject& eye = GameObject::Create("camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    GameObject& label = GameObject::Create("label");
+    label.AddComponent<WorldText>().SetText("GO!");
+    label.Transform().SetPosition({0, 0, 10});
+
+    UiSystem& ui = UiSystem::Instance();
+    for (int i = 0; i < 3; ++i) {
+        ui.BuildDrawList();
+    }
+    const std::size_t before = AllocationCounter::Count();
+    for (int i = 0; i < 50; ++i) {
+        bar.SetFillAmount(static_cast<float>(i) / 50.0f);
+        label.Transform().SetPosition({0, 0, 10.0f + static_cast<float>(i) * 0.01f});
+        ui.ReadInput();
+        ui.BuildDrawList();
+    }
+    EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+    EXPECT_FALSE(ui.FrameDrawList().Empty());
+}
+
+}  // namespace
+}  // namespace Engine::UiTesting

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "../render/GlTestContext.h"
+#include "UiTestSupport.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine::UiTesting {
+namespace {
+
+class UiRenderTest : public UiTest {};
+
+TEST_F(UiRenderTest, OverlayDrawsImagesFillsAndTextOverTheScreen) {
+    Testing::GlTestContext gl(216, 384);  // a fifth of the reference size: 0.2 pixels per unit
+    gl.Renderer().SetOverlay([] { return &UiSystem::Instance().FrameDrawList(); });
+    Canvas& canvas = MakeCanvas();
+    // A red square in the lower-left quarter, and a blue bar filled to its left half at the top.
+    Placement corner;
+    corner.anchorMin = corner.anchorMax = corner.pivot = {0, 0};
+    corner.position = {100, 100};
+    corner.size = {400, 400};
+    MakeElement(canvas, "square", corner).GameObject().AddComponent<Image>().SetColor(Color::Red());
+    Placement top = corner;
+    top.position = {0, 1500};
+    top.size = {1000, 200};
+    auto& bar = MakeElement(canvas, "bar", top).GameObject().AddComponent<Image>();
+    bar.SetColor(Color::Blue());
+    bar.SetType(ImageType::Filled);
+    bar.SetFillMethod(FillMethod::Horizontal);
+    bar.SetFillAmount(0.5f);
+    Placement middle;
+    middle.size = {1000, 300};
+    auto& text = MakeElement(canvas, "title", middle).GameObject().AddComponent<Text>();
+    text.SetText("ĞÜŞİÖÇ");
+    text.SetFontSize(200);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+
+    const auto screen = gl.Frame();
+    const auto isRed = [&](int x, int y) { return screen->GetPixel32(x, y) == Color32(255, 0, 0, 255); };
+    const auto isBlue = [&](int x, int y) { return screen->GetPixel32(x, y) == Color32(0, 0, 255, 255); };
+    EXPECT_TRUE(isRed(40, 40));    // canvas (200, 200)
+    EXPECT_FALSE(isRed(110, 40));  // canvas (550, 200): right of the square
+    EXPECT_TRUE(isBlue(50, 320));  // canvas (250, 1600): in the filled half
+    EXPECT_FALSE(isBlue(150, 320));  // canvas (750, 1600): in the empty half
+    int lit = 0;
+    for (int y = 162; y < 222; ++y) {
+        for (int x = 8; x < 208; ++x) {
+            lit += screen->GetPixel32(x, y).r > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 200);  // the letters' white ink in the middle band
+}
+
+}  // namespace
+}  // namespace Engine::UiTesting
