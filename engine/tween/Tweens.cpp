@@ -2,8 +2,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
@@ -95,6 +99,36 @@ Tween Tweens::Color(SpriteRenderer& sprite, Engine::Color end, float duration) {
 
 Tween Tweens::Fade(SpriteRenderer& sprite, float endAlpha, float duration) {
     return Alpha<&SpriteRenderer::Color, &SpriteRenderer::SetColor>(sprite, endAlpha, duration);
+}
+
+Tween Tweens::Color(Graphic& graphic, Engine::Color end, float duration) {
+    return Property<&Graphic::GetColor, &Graphic::SetColor>(graphic, end, duration);
+}
+
+Tween Tweens::Fade(Graphic& graphic, float endAlpha, float duration) {
+    return Alpha<&Graphic::GetColor, &Graphic::SetColor>(graphic, endAlpha, duration);
+}
+
+Tween Tweens::FillAmount(Image& image, float end, float duration) {
+    return Property<&Image::FillAmount, &Image::SetFillAmount>(image, end, duration);
+}
+
+Tween Tweens::AnchoredPosition(RectTransform& rect, Vector2 end, float duration) {
+    return Property<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(rect, end, duration);
+}
+
+Tween Tweens::AnchoredPositionX(RectTransform& rect, float end, float duration) {
+    return PropertyAxis<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(rect, 0, end, duration);
+}
+
+Tween Tweens::AnchoredPositionY(RectTransform& rect, float end, float duration) {
+    return PropertyAxis<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(rect, 1, end, duration);
+}
+
+Tween Tweens::BlendShapeWeight(SkinnedMeshRenderer& renderer, int index, float end, float duration) {
+    return To([&renderer, index] { return renderer.GetBlendShapeWeight(index); },
+              [&renderer, index](float weight) { renderer.SetBlendShapeWeight(index, weight); }, end, duration)
+        .SetTarget(renderer);
 }
 
 }  // namespace Engine

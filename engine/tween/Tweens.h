@@ -24,7 +24,11 @@
 namespace Engine {
 
 class Camera;
+class Graphic;
+class Image;
 class Light;
+class RectTransform;
+class SkinnedMeshRenderer;
 class SpriteRenderer;
 class Transform;
 
@@ -121,6 +125,16 @@ public:
     // The colour of a sprite, or its alpha alone.
     static Tween Color(SpriteRenderer& sprite, Engine::Color end, float duration);
     static Tween Fade(SpriteRenderer& sprite, float endAlpha, float duration);
+    // The colour or alpha of any UI graphic (images, raw images, texts).
+    static Tween Color(Graphic& graphic, Engine::Color end, float duration);
+    static Tween Fade(Graphic& graphic, float endAlpha, float duration);
+    static Tween FillAmount(Image& image, float end, float duration);
+    // The anchored position of a rectangle transform, whole or one axis (0 = x, 1 = y).
+    static Tween AnchoredPosition(RectTransform& rect, Vector2 end, float duration);
+    static Tween AnchoredPositionX(RectTransform& rect, float end, float duration);
+    static Tween AnchoredPositionY(RectTransform& rect, float end, float duration);
+    // The weight of one blend shape, by index.
+    static Tween BlendShapeWeight(SkinnedMeshRenderer& renderer, int index, float end, float duration);
 
     // Kills (complete = false, leaving each property where it is) or completes every tween
     // tagged with `target`; returns how many were reached.

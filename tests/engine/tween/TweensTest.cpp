@@ -17,6 +17,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
@@ -345,6 +347,27 @@ TEST_F(TweensTest, ComponentShortcutsReachTheirPropertyAndTagTheirComponent) {
     EXPECT_EQ(Tweens::Kill(light), 1);
     EXPECT_EQ(Tweens::Kill(camera), 1);
     EXPECT_EQ(Tweens::Kill(faded), 1);
+}
+
+TEST_F(TweensTest, UiShortcutsReachTheirPropertyAndTagTheirComponent) {
+    GameObject& object = GameObject::Create("hud");
+    RectTransform& rect = object.AddComponent<RectTransform>();
+    Image& image = object.AddComponent<Image>();
+    image.SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+    rect.SetAnchoredPosition({10.0f, 20.0f});
+    Tweens::Fade(image, 0.25f, 1.0f);
+    Tweens::FillAmount(image, 0.5f, 1.0f);
+    Tweens::AnchoredPositionY(rect, -40.0f, 1.0f);
+    Frames(4);
+    EXPECT_EQ(image.GetColor(), Color(0.2f, 0.4f, 0.6f, 0.25f));
+    EXPECT_EQ(image.FillAmount(), 0.5f);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(10.0f, -40.0f)) << "one axis moves, the other stays";
+    Tweens::Color(image, Color::Red(), 1.0f);
+    Tweens::AnchoredPosition(rect, {0.0f, 0.0f}, 1.0f);
+    EXPECT_EQ(Tweens::Kill(object), 0);
+    EXPECT_EQ(Tweens::Kill(image, true), 1);
+    EXPECT_EQ(image.GetColor(), Color::Red());
+    EXPECT_EQ(Tweens::Kill(rect), 1);
 }
 
 TEST_F(TweensTest, GenericPropertyShortcutsTagTheirObject) {
