@@ -41,6 +41,8 @@ class BigInteger {
 public:
     // The default digit alphabet: digit i is the character at index i.
     static constexpr std::string_view DigitSet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // The unsigned 128-bit integer that TryGetMagnitude128 returns.
+    __extension__ typedef unsigned __int128 UInt128;
 
     BigInteger() noexcept = default;
     BigInteger(int value);
@@ -69,6 +71,15 @@ public:
     explicit operator std::uint64_t() const;
     // The value when it lies in 0 … 2^31 − 1; otherwise ArgumentNullException for "value".
     static std::int32_t ToInt32(const BigInteger& value);
+    // |value| when it is finite and below 2^128, read straight from the limbs (no allocation, no
+    // exception); nothing for larger magnitudes and for the special values. The sign is not
+    // part of the result: −5 gives 5.
+    std::optional<UInt128> TryGetMagnitude128() const noexcept {
+        if (specialValue_ != SpecialValues::None || magnitude_.size() > 2) return std::nullopt;
+        const UInt128 low = magnitude_.empty() ? 0 : magnitude_[0];
+        const UInt128 high = magnitude_.size() == 2 ? magnitude_[1] : 0;
+        return (high << 64) | low;
+    }
 
     bool IsZero() const noexcept { return specialValue_ == SpecialValues::None && sign_ == 0; }
     // +∞ is positive; −∞ and NaN are negative.

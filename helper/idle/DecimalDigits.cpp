@@ -9,7 +9,7 @@ namespace Vesk::Helper::Idle {
 namespace {
 
 using Mervane::Numerics::BigInteger;
-__extension__ using UInt128 = unsigned __int128;
+using UInt128 = BigInteger::UInt128;
 
 constexpr std::size_t kUInt128Digits = 39;
 
@@ -31,15 +31,6 @@ std::size_t DigitCount(UInt128 value) {
     const int width = high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
     const auto t = static_cast<std::size_t>((width * 1233) >> 12);
     return value < kSmallPowers[t] ? t : t + 1;
-}
-
-std::optional<UInt128> ToUInt128(const BigInteger& value) {
-    static const BigInteger twoTo64 = BigInteger(1) << 64;
-    static const BigInteger twoTo128 = BigInteger(1) << 128;
-    if (value < twoTo64) return static_cast<std::uint64_t>(value);
-    if (!(value < twoTo128)) return std::nullopt;
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return (static_cast<UInt128>(high) << 64) | static_cast<std::uint64_t>(value);
 }
 
 // The integer part of digits / 10^shift.
@@ -141,10 +132,9 @@ CountHints& Hints() {
 
 std::optional<DecimalDigits::IntegerPart> DecimalDigits::OfIntegerPart(const BigInteger& numerator,
                                                                        const BigInteger& denominator, std::size_t count) {
-    static const BigInteger one(1);
-    if (const auto n = ToUInt128(numerator)) {
-        if (denominator == one) return Small(*n, 1, count);
-        if (const auto d = ToUInt128(denominator)) return Small(*n, *d, count);
+    // Both parts are non-negative, so their magnitudes are their values.
+    if (const auto n = numerator.TryGetMagnitude128()) {
+        if (const auto d = denominator.TryGetMagnitude128()) return Small(*n, *d, count);
     }
     PowerTable& powers = Powers();
     CountHints& hints = Hints();
@@ -156,7 +146,7 @@ std::optional<DecimalDigits::IntegerPart> DecimalDigits::OfIntegerPart(const Big
     const BigInteger* digits = &numerator;
     if (!(denominator == powers[shift])) {
         quotient = numerator / denominator;
-        if (const auto small = ToUInt128(quotient)) return Scaled(*small, 0, count);
+        if (const auto small = quotient.TryGetMagnitude128()) return Scaled(*small, 0, count);
         digits = &quotient;
         shift = 0;
     }
@@ -165,8 +155,9 @@ std::optional<DecimalDigits::IntegerPart> DecimalDigits::OfIntegerPart(const Big
     if (*total <= shift) return IntegerPart{1, 0};
     const std::size_t integerDigits = *total - shift;
     const std::size_t shown = std::min(count, integerDigits);
+    // At most 18 digits, so one limb.
     const BigInteger leading = *digits / powers[*total - shown];
-    return IntegerPart{integerDigits, static_cast<std::uint64_t>(leading)};
+    return IntegerPart{integerDigits, static_cast<std::uint64_t>(*leading.TryGetMagnitude128())};
 }
 
 }  // namespace Vesk::Helper::Idle
