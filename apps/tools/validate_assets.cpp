@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/app/EngineServices.h"
 #include "engine/scene/AssetValidator.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "validate_assets: %s is not a folder\n", root.string().c_str());
         return 2;
     }
+    Engine::EngineServices::Install();  // the built-in meshes, sprites, clips and layer names
     const Engine::AssetValidator::Report report = Engine::AssetValidator::Validate(root);
     for (const std::string& error : report.errors) {
         std::printf("%s\n", error.c_str());

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/ProceduralMeshes.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/UiSystem.h"
 
@@ -34,6 +35,7 @@ void LoadLayerNames() {
 void EngineServices::Install() {
     ProceduralSprites::RegisterAll();
     GameSounds::RegisterAll();
+    ProceduralMeshes::RegisterAll();
     LoadLayerNames();
     InputSystem::Instance().PointerEvents().SetBlocker(
         [](Vector2 screenPoint) { return UiSystem::Instance().Raycast(screenPoint) != nullptr; });

@@ -1,6 +1,6 @@
 #pragma once
-// Wires the engine's services together before the first scene loads: the built-in sprites and
-// sounds become named assets, the project's layer names come from assets/layers.json, and a
+// Wires the engine's services together before the first scene loads: the built-in sprites, sounds
+// and meshes become named assets, the project's layer names come from assets/layers.json, and a
 // press on a UI pointer target does not reach the colliders behind it.
 namespace Engine {
 

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/FieldJson.h"
 
 namespace Engine {
 
@@ -46,6 +47,14 @@ template <>
 struct FieldTraits<Material> {
     static void Copy(const Material& from, Material& to) { to = from; }
     static void Remap(Material&, const ReferenceRemap&) {}
+};
+
+// A material in a scene file: {"color": ..., "texture": name, "offset": [x, y], "scale": [x, y],
+// "lit": bool}, every key optional; keys left out keep the component's default material.
+template <>
+struct FieldJson<Material> {
+    static constexpr bool Supported = true;
+    static void Read(const nlohmann::json& value, Material& field, FieldReadContext& context);
 };
 
 }  // namespace Engine

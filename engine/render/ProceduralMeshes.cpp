@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/scene/AssetRegistry.h"
 
 namespace Engine {
 namespace {
@@ -201,5 +202,20 @@ std::shared_ptr<Mesh> ProceduralMeshes::SkyDome(Color horizon, Color zenith, flo
     }
     return builder.Build("SkyDome");
 }
+
+std::shared_ptr<Mesh> ProceduralMeshes::Find(std::string_view name) {
+    if (name == "Cube") return Cube();
+    if (name == "Quad") return Quad();
+    if (name == "PlayerCockpit") return PlayerCockpit();
+    if (name == "PlayerJet") return PlayerJet();
+    if (name == "EnemyJet") return EnemyJet();
+    if (name == "Missile") return Missile();
+    if (name == "CloudPuff") return CloudPuff();
+    if (name == "Sea") return Sea();
+    if (name == "SkyDome") return SkyDome({0.80f, 0.89f, 0.98f, 1.0f}, {0.30f, 0.55f, 0.92f, 1.0f});
+    return nullptr;
+}
+
+void ProceduralMeshes::RegisterAll() { AssetRegistry::RegisterLoader<Mesh>(&Find); }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 // shared. Jets and missiles point along +Z with +Y up, about 1 unit = 1 metre; the player jet is
 // the cockpit view (nose, dashboard and canopy frame around a camera at the origin).
 #include <memory>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/render/Mesh.h"
@@ -29,6 +30,12 @@ public:
     static std::shared_ptr<Mesh> Sea(float size = 2000.0f);
     // A large unlit dome whose colour runs from the horizon colour up to the zenith colour.
     static std::shared_ptr<Mesh> SkyDome(Color horizon, Color zenith, float radius = 900.0f);
+
+    // The names scene files use: "Cube", "Quad", "PlayerCockpit", "PlayerJet", "EnemyJet",
+    // "Missile", "CloudPuff", "Sea" and "SkyDome" (a clear day's blue).
+    static std::shared_ptr<Mesh> Find(std::string_view name);
+    // Makes the meshes known to the asset registry by those names, built on first use.
+    static void RegisterAll();
 };
 
 }  // namespace Engine
