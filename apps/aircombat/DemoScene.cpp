@@ -1,34 +1,46 @@
 #include "DemoScene.h"
 
+#include <string_view>
+#include <vector>
+
 #include "DemoDirector.h"
-#include "engine/core/Prefab.h"
+#include "base/Exceptions.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneFileLoader.h"
 
 namespace DemoScene {
 namespace {
 
-Engine::Prefab& MissileTemplate() {
-    static Engine::Prefab missile = [] {
-        Engine::Prefab made("Missile");
-        made.Root().SetActive(false);
-        made.CreateChild(made.Root(), "Exhaust").Transform().SetLocalPosition({0.0f, 0.0f, -0.5f});
-        return made;
-    }();
-    return missile;
+Engine::GameObject& Named(const std::vector<Engine::GameObject*>& objects, std::string_view name) {
+    for (Engine::GameObject* object : objects) {
+        if (object->Name() == name) return *object;
+    }
+    throw Base::ArgumentException("scenes/Demo has no object named " + std::string(name), "name");
 }
 
 void Build() {
-    Engine::GameObject& mover = Engine::GameObject::Create("Cube");
-    Engine::GameObject& spinner = Engine::GameObject::Create("Spinner");
-    spinner.Transform().SetPosition({3.0f, 0.0f, 0.0f});
-    Engine::GameObject& doomed = Engine::GameObject::Create("Doomed");
-    Engine::Object::Destroy(doomed, 1.0f);
+    // The fog fades the sea into the sky dome's horizon colour.
+    Engine::RenderSettings::SetAmbientLight(Engine::Color(0.55f, 0.62f, 0.72f, 1.0f));
+    Engine::RenderSettings::SetFog(true);
+    Engine::RenderSettings::SetFogColor(Engine::Color(0.80f, 0.89f, 0.98f, 1.0f));
+    Engine::RenderSettings::SetFogDistances(40.0f, 420.0f);
+
+    const auto objects =
+        Engine::SceneFileLoader::LoadScene(Engine::SceneFile::Load("scenes/Demo", Engine::SceneFile::Kind::Scene));
 
     auto& director = Engine::GameObject::Create("Director").AddComponent<DemoDirector>();
-    director.mover = mover;
-    director.spinner = spinner;
-    director.missileTemplate = MissileTemplate().Root();
+    director.jet = Named(objects, "Enemy Jet");
+    director.missile = Named(objects, "Missile");
+    director.explosion = Named(objects, "Explosion");
+    director.reticle = Named(objects, "Reticle");
+    director.lockRing = Named(objects, "Lock Ring").GetComponent<Engine::Image>();
+    director.lockedLabel = Named(objects, "Locked Label");
+    director.launchSound = Named(objects, "Launch Sound").GetComponent<Engine::AudioSource>();
+    director.explosionSound = Named(objects, "Explosion Sound").GetComponent<Engine::AudioSource>();
 }
 
 }  // namespace

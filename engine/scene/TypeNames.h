@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/UnqualifiedName.h"
+
 namespace Engine {
 
 namespace Detail {
@@ -16,22 +18,6 @@ constexpr std::string_view SignatureArgument(std::string_view signature) {
     const std::size_t start = signature.find(" = ") + 3;
     const std::size_t end = signature.find_first_of(";]", start);
     return signature.substr(start, end - start);
-}
-
-// Drops namespaces and classes in front of the last name (not those inside template arguments).
-constexpr std::string_view Unqualified(std::string_view name) {
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
-        if (name[i] == '<') {
-            ++depth;
-        } else if (name[i] == '>') {
-            --depth;
-        } else if (depth == 0 && name[i] == ':' && name[i + 1] == ':') {
-            start = i + 2;
-        }
-    }
-    return name.substr(start);
 }
 
 template <class T>
@@ -48,7 +34,7 @@ constexpr std::string_view EnumeratorSignature() {
 template <auto V>
 constexpr std::string_view EnumeratorName() {
     const std::string_view value = SignatureArgument(EnumeratorSignature<V>());
-    return value.empty() || value.front() == '(' ? std::string_view{} : Unqualified(value);
+    return value.empty() || value.front() == '(' ? std::string_view{} : UnqualifiedName(value);
 }
 
 }  // namespace Detail
@@ -56,7 +42,7 @@ constexpr std::string_view EnumeratorName() {
 // T's name without namespaces, e.g. "Sprite" or "Ref<GameObject>".
 template <class T>
 constexpr std::string_view TypeName() {
-    return Detail::Unqualified(Detail::SignatureArgument(Detail::TypeSignature<T>()));
+    return UnqualifiedName(Detail::SignatureArgument(Detail::TypeSignature<T>()));
 }
 
 struct EnumeratorEntry {
