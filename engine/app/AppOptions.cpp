@@ -1,89 +1,55 @@
 #include "engine/app/AppOptions.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
+#include <string>
 
 #include "base/Exceptions.h"
+#include "engine/core/OptionReader.h"
 
 namespace Engine {
 namespace {
 
-template <class Number>
-Number ParseNumber(std::string_view option, std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) {
-        throw Base::ArgumentException("error: " + std::string(option) + " needs a number, not \"" +
-                                          std::string(text) + "\"",
-                                      std::string(option));
+double NonNegative(const OptionReader& reader, std::string_view text, bool allowZero) {
+    const double value = reader.Number<double>(text);
+    if (!std::isfinite(value) || value < 0.0 || (!allowZero && value == 0.0)) {
+        reader.Fail("is out of range: " + std::string(text));
     }
     return value;
 }
 
-double ParseNonNegative(std::string_view option, std::string_view text, bool allowZero) {
-    const double value = ParseNumber<double>(option, text);
-    if (!std::isfinite(value) || value < 0.0 || (!allowZero && value == 0.0)) {
-        throw Base::ArgumentException("error: " + std::string(option) + " is out of range: " + std::string(text),
-                                      std::string(option));
-    }
-    return value;
+std::string FileName(OptionReader& reader, const char* what) {
+    std::string file(reader.Value());
+    if (file.empty()) reader.Fail(std::string("needs ") + what);
+    return file;
 }
 
 }  // namespace
 
 AppOptions AppOptions::Parse(std::span<const std::string_view> arguments) {
     AppOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view name = arguments[i];
-        std::optional<std::string_view> inlineValue;
-        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
-            inlineValue = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        }
-        const auto value = [&]() -> std::string_view {
-            if (inlineValue) {
-                return *inlineValue;
-            }
-            if (i + 1 >= arguments.size()) {
-                throw Base::ArgumentException("error: " + std::string(name) + " needs a value", std::string(name));
-            }
-            return arguments[++i];
-        };
-        const auto flag = [&] {
-            if (inlineValue) {
-                throw Base::ArgumentException("error: " + std::string(name) + " takes no value", std::string(name));
-            }
-        };
+    OptionReader reader(arguments);
+    while (reader.Next()) {
+        const std::string_view name = reader.Name();
         if (name == "--help" || name == "-h") {
-            flag();
+            reader.NoValue();
             options.help = true;
         } else if (name == "--headless") {
-            flag();
+            reader.NoValue();
             options.headless = true;
         } else if (name == "--seconds") {
-            options.seconds = ParseNonNegative(name, value(), true);
+            options.seconds = NonNegative(reader, reader.Value(), true);
         } else if (name == "--frames") {
-            const auto frames = ParseNumber<std::int64_t>(name, value());
-            if (frames < 0) {
-                throw Base::ArgumentException("error: --frames is out of range", "--frames");
-            }
+            const auto frames = reader.Number<std::int64_t>(reader.Value());
+            if (frames < 0) reader.Fail("is out of range");
             options.frames = frames;
         } else if (name == "--fps") {
-            options.fps = ParseNonNegative(name, value(), false);
+            options.fps = NonNegative(reader, reader.Value(), false);
         } else if (name == "--seed") {
-            options.seed = ParseNumber<std::uint32_t>(name, value());
+            options.seed = reader.Number<std::uint32_t>(reader.Value());
         } else if (name == "--trace") {
-            options.trace = std::string(value());
-            if (options.trace->empty()) {
-                throw Base::ArgumentException("error: --trace needs a file name or -", "--trace");
-            }
+            options.trace = FileName(reader, "a file name or -");
         } else if (name == "--input") {
-            options.input = std::string(value());
-            if (options.input->empty()) {
-                throw Base::ArgumentException("error: --input needs a file name", "--input");
-            }
+            options.input = FileName(reader, "a file name");
         } else {
             throw Base::ArgumentException("error: unknown option " + std::string(name), std::string(name));
         }

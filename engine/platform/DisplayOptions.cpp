@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <optional>
 
 #include "base/Exceptions.h"
+#include "engine/core/OptionReader.h"
 
 namespace Engine {
 namespace {
@@ -54,38 +54,23 @@ ScreenshotRequest ParseScreenshot(std::string_view text) {
 DisplayOptions DisplayOptions::Extract(std::vector<std::string_view>& arguments) {
     DisplayOptions options;
     std::vector<std::string_view> rest;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view name = arguments[i];
-        std::optional<std::string_view> inlineValue;
-        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
-            inlineValue = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        }
-        const auto value = [&]() -> std::string_view {
-            if (inlineValue) {
-                return *inlineValue;
-            }
-            if (i + 1 >= arguments.size()) {
-                Bad(name, "needs a value");
-            }
-            return arguments[++i];
-        };
+    OptionReader reader(arguments);
+    while (reader.Next()) {
+        const std::string_view name = reader.Name();
         if (name == "--window") {
-            ParseWindow(value(), options);
+            ParseWindow(reader.Value(), options);
         } else if (name == "--fullscreen") {
-            if (inlineValue) {
-                Bad(name, "takes no value");
-            }
+            reader.NoValue();
             options.fullScreen = true;
         } else if (name == "--screenshot") {
             // Kept in order of time; requests for the same time keep their order.
-            ScreenshotRequest request = ParseScreenshot(value());
+            ScreenshotRequest request = ParseScreenshot(reader.Value());
             const auto later = std::upper_bound(
                 options.screenshots.begin(), options.screenshots.end(), request.gameTime,
                 [](double time, const ScreenshotRequest& other) { return time < other.gameTime; });
             options.screenshots.insert(later, std::move(request));
         } else {
-            rest.push_back(arguments[i]);
+            rest.push_back(reader.Argument());
         }
     }
     arguments = std::move(rest);
