@@ -7,8 +7,6 @@
 #include "base/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/math/Color.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneFileLoader.h"
 
@@ -23,12 +21,6 @@ Engine::GameObject& Named(const std::vector<Engine::GameObject*>& objects, std::
 }
 
 void Build() {
-    // The fog fades the sea into the sky dome's horizon colour.
-    Engine::RenderSettings::SetAmbientLight(Engine::Color(0.55f, 0.62f, 0.72f, 1.0f));
-    Engine::RenderSettings::SetFog(true);
-    Engine::RenderSettings::SetFogColor(Engine::Color(0.80f, 0.89f, 0.98f, 1.0f));
-    Engine::RenderSettings::SetFogDistances(40.0f, 420.0f);
-
     const auto objects =
         Engine::SceneFileLoader::LoadScene(Engine::SceneFile::Load("scenes/Demo", Engine::SceneFile::Kind::Scene));
 

@@ -59,6 +59,29 @@ void AddJetBody(MeshBuilder& builder, Color body, Color accent, Color canopy) {
     builder.AddTube(-3.45f, 0.3f, -3.2f, 0.36f, 8, kDarkGrey);
 }
 
+constexpr float SeaSwell = 2.5f;
+
+// The sea's grid lines along one axis, from -half to half: SeaFacetSize apart near the centre,
+// each gap a sixth wider than the one before beyond that.
+std::vector<float> SeaGridLines(float half) {
+    constexpr float evenReach = ProceduralMeshes::SeaFacetSize * 15.0f;
+    constexpr float growth = 7.0f / 6.0f;
+    std::vector<float> positive;
+    float gap = ProceduralMeshes::SeaFacetSize;
+    for (float x = gap; x < half; x += gap) {
+        // A last sliver of a gap joins the one before it.
+        if (x + 0.5f * gap > half) break;
+        positive.push_back(x);
+        if (x >= evenReach) gap *= growth;
+    }
+    positive.push_back(half);
+    std::vector<float> lines(positive.rbegin(), positive.rend());
+    for (float& x : lines) x = -x;
+    lines.push_back(0.0f);
+    lines.insert(lines.end(), positive.begin(), positive.end());
+    return lines;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> ProceduralMeshes::Cube() {
@@ -150,28 +173,34 @@ std::shared_ptr<Mesh> ProceduralMeshes::CloudPuff() {
 }
 
 std::shared_ptr<Mesh> ProceduralMeshes::Sea(float size) {
-    constexpr int cells = 24;
-    MeshBuilder builder;
-    const float cell = size / cells;
-    const float half = size * 0.5f;
-    // Gentle fixed swells make the facets catch the light differently.
-    auto height = [](int i, int j) {
-        const std::uint32_t hash =
-            (static_cast<std::uint32_t>(i) * 73856093u) ^ (static_cast<std::uint32_t>(j) * 19349663u);
-        return static_cast<float>(hash % 1000u) / 1000.0f * 1.5f;
+    const std::vector<float> lines = SeaGridLines(size * 0.5f);
+    const int count = static_cast<int>(lines.size());
+    auto hash = [](int i, int j, std::uint32_t salt) {
+        const std::uint32_t h = (static_cast<std::uint32_t>(i) * 73856093u) ^
+                                (static_cast<std::uint32_t>(j) * 19349663u) ^ (salt * 83492791u);
+        return static_cast<float>((h ^ (h >> 13)) % 1000u) / 1000.0f;
     };
+    // Gentle fixed swells tilt the facets so each catches the light a little differently.
+    auto point = [&](int i, int j) { return Vector3{lines[i], SeaSwell * hash(i, j, 0), lines[j]}; };
+    // Each facet gets a slightly different shade of the one sea colour.
     const Color deep{0.10f, 0.38f, 0.66f, 1.0f};
     const Color light{0.14f, 0.47f, 0.76f, 1.0f};
-    for (int i = 0; i < cells; ++i) {
-        for (int j = 0; j < cells; ++j) {
-            const float x0 = -half + static_cast<float>(i) * cell;
-            const float z0 = -half + static_cast<float>(j) * cell;
-            const Vector3 a{x0, height(i, j), z0};
-            const Vector3 b{x0, height(i, j + 1), z0 + cell};
-            const Vector3 c{x0 + cell, height(i + 1, j + 1), z0 + cell};
-            const Vector3 d{x0 + cell, height(i + 1, j), z0};
-            builder.AddTriangle(a, b, c, deep);
-            builder.AddTriangle(a, c, d, light);
+    auto shade = [&](int i, int j, std::uint32_t half) { return Color::Lerp(deep, light, hash(i, j, 1 + half)); };
+    MeshBuilder builder;
+    for (int i = 0; i + 1 < count; ++i) {
+        for (int j = 0; j + 1 < count; ++j) {
+            const Vector3 a = point(i, j);
+            const Vector3 b = point(i, j + 1);
+            const Vector3 c = point(i + 1, j + 1);
+            const Vector3 d = point(i + 1, j);
+            // The diagonals alternate like a checkerboard, so no long straight creases line up.
+            if ((i + j) % 2 == 0) {
+                builder.AddTriangle(a, b, c, shade(i, j, 0));
+                builder.AddTriangle(a, c, d, shade(i, j, 1));
+            } else {
+                builder.AddTriangle(a, b, d, shade(i, j, 0));
+                builder.AddTriangle(b, c, d, shade(i, j, 1));
+            }
         }
     }
     return builder.Build("Sea");
@@ -212,7 +241,7 @@ std::shared_ptr<Mesh> ProceduralMeshes::Find(std::string_view name) {
     if (name == "Missile") return Missile();
     if (name == "CloudPuff") return CloudPuff();
     if (name == "Sea") return Sea();
-    if (name == "SkyDome") return SkyDome({0.80f, 0.89f, 0.98f, 1.0f}, {0.30f, 0.55f, 0.92f, 1.0f});
+    if (name == "SkyDome") return SkyDome(DayHorizon, DayZenith);
     return nullptr;
 }
 

@@ -26,13 +26,21 @@ public:
     static std::shared_ptr<Mesh> Missile();
     // A soft clump of faceted balls, about 10 units across.
     static std::shared_ptr<Mesh> CloudPuff();
-    // A faceted sea, `size` units square around the origin at y = 0.
+    // A faceted sea, `size` units square around the origin with gentle swells a little above
+    // y = 0. Its facets are SeaFacetSize units across out to SeaFacetSize * 15 from the centre
+    // and then grow by a sixth per row towards the edge, so a jet low over the middle sees
+    // small facets while the whole sea stays within a few thousand triangles.
+    static constexpr float SeaFacetSize = 20.0f;
     static std::shared_ptr<Mesh> Sea(float size = 2000.0f);
     // A large unlit dome whose colour runs from the horizon colour up to the zenith colour.
     static std::shared_ptr<Mesh> SkyDome(Color horizon, Color zenith, float radius = 900.0f);
+    // A clear day's sky colours.
+    static constexpr Color DayHorizon{0.80f, 0.89f, 0.98f, 1.0f};
+    static constexpr Color DayZenith{0.30f, 0.55f, 0.92f, 1.0f};
 
     // The names scene files use: "Cube", "Quad", "PlayerCockpit", "PlayerJet", "EnemyJet",
-    // "Missile", "CloudPuff", "Sea" and "SkyDome" (a clear day's blue).
+    // "Missile", "CloudPuff", "Sea" and "SkyDome" (in the day colours; the SkyDome component
+    // picks others).
     static std::shared_ptr<Mesh> Find(std::string_view name);
     // Makes the meshes known to the asset registry by those names, built on first use.
     static void RegisterAll();
