@@ -97,9 +97,7 @@ int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& er
         std::unique_ptr<GameWindow> window;
         if (!options.headless) {
             window = std::make_unique<GameWindow>(display);
-            if (!AudioSystem::Instance().OpenDefaultDevice()) {
-                err << "No sound device: playing silently.\n";
-            }
+            AudioSystem::Instance().OpenDefaultDevice();  // without one, sounds stay silent (logged)
         }
         if (SceneManager::SceneCount() > 0) {
             SceneManager::LoadSceneNow(0);
