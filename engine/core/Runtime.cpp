@@ -72,7 +72,10 @@ void Runtime::Step(float unscaledDelta) {
     RunSystems(&EngineSystem::EndFrame);
     world.RunDueDestroys();
     routines.ResumeWoken();
-    SceneManager::RunPendingLoad();
+    if (SceneManager::RunPendingLoad()) {
+        // Destroys asked for while the new scene woke (a duplicate singleton) end this frame too.
+        world.RunDueDestroys();
+    }
     routines.ResumeWoken();
     world.Collect();
 }

@@ -79,10 +79,10 @@ void SceneManager::LoadSceneNow(int buildIndex) {
     }
 }
 
-void SceneManager::RunPendingLoad() {
+bool SceneManager::RunPendingLoad() {
     SceneState& state = State();
     if (!state.requested) {
-        return;
+        return false;
     }
     const int index = *std::exchange(state.requested, std::nullopt);
     try {
@@ -90,6 +90,7 @@ void SceneManager::RunPendingLoad() {
     } catch (const std::exception& exception) {
         Debug::LogException(exception, "Loading scene " + std::to_string(index));
     }
+    return true;
 }
 
 void SceneManager::Reset() { State() = SceneState{}; }

@@ -29,8 +29,9 @@ public:
 
     // Loads at once (start-up, before the first frame).
     static void LoadSceneNow(int buildIndex);
-    // Runs a requested load; called by the frame loop at the end of the frame.
-    static void RunPendingLoad();
+    // Runs a requested load; called by the frame loop at the end of the frame. True when a
+    // scene was loaded.
+    static bool RunPendingLoad();
     // Forgets the build list, the active scene and any request.
     static void Reset();
 

@@ -185,11 +185,12 @@ void World::DestroyLater(Component& component, float delaySeconds) {
 }
 
 void World::RunDueDestroys() {
-    const double now = Time::GameTimeAsDouble();
     // Destroys may schedule more (from OnDestroy); the index loop sees them too.
     for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
         const PendingDestroy pending = pendingDestroys_[i];
-        if (pending.life->alive && pending.dueTime > now) {
+        // Up to rounding, as timed routine waits: a delay made of float frames ends on the
+        // frame that reaches it.
+        if (pending.life->alive && !Time::GameTimeReached(pending.dueTime)) {
             continue;
         }
         pendingDestroys_[i].life.reset();

@@ -75,6 +75,18 @@ TEST_F(DestroyTest, TimedDestroyHappensAtTheFirstFrameWhoseGameTimeReachesIt) {
     EXPECT_LT(Time::GameTimeAsDouble(), 3.0 + Runtime::DefaultFrameTime);
 }
 
+TEST_F(DestroyTest, TimedDestroyEndsOnTheFrameThatReachesItUpToRounding) {
+    // 1/50 s is not exact in binary: five such frames fall a hair short of 0.1f, which a wait of
+    // the same length treats as reached.
+    GameObject& object = GameObject::Create("timed");
+    const Ref<GameObject> handle = object;
+    Object::Destroy(object, 0.1f);
+    Runtime::RunFrames(4, 1.0f / 50.0f);
+    EXPECT_TRUE(handle);
+    Runtime::Step(1.0f / 50.0f);
+    EXPECT_FALSE(handle) << "destroyed at the end of the fifth frame, game time " << Time::GameTimeAsDouble();
+}
+
 TEST_F(DestroyTest, TimedDestroyFollowsScaledTime) {
     GameObject& object = GameObject::Create("timed");
     const Ref<GameObject> handle = object;

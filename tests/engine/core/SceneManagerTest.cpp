@@ -128,6 +128,30 @@ TEST_F(SceneManagerTest, ObjectsOfAHierarchyWakeTogetherWhenTheSceneIsBuilt) {
     EXPECT_TRUE(seeker->found);
 }
 
+TEST_F(SceneManagerTest, AnObjectDestroyedWhileTheNewSceneWakesGetsNoFrame) {
+    // As a duplicate persistent singleton does: it destroys its own object when it wakes.
+    struct Duplicate : Recorder {
+        void Awake() override {
+            Recorder::Awake();
+            Destroy(GameObject());
+        }
+    };
+    SceneManager::AddScene({"Duplicates", [] {
+                                Recorder::nextLabel = "dup";
+                                GameObject::Create("duplicate").AddComponent<Duplicate>();
+                                Recorder::nextLabel = "recorder";
+                            }});
+    SceneManager::LoadSceneNow(0);
+    struct Requester : Component {
+        void Update() override { SceneManager::LoadScene("Duplicates"); }
+    };
+    GameObject::Create("requester").AddComponent<Requester>();
+    Runtime::Step();
+    EXPECT_EQ(GameObject::Find("duplicate"), nullptr) << "gone at the end of the frame of the load";
+    Runtime::Step();
+    EXPECT_THAT(EventsOf("dup:"), ElementsAre("dup:Awake", "dup:OnEnable", "dup:OnDisable", "dup:OnDestroy"));
+}
+
 TEST_F(SceneManagerTest, UnknownScenesAreRejected) {
     EXPECT_THROW(SceneManager::LoadScene(7), Base::ArgumentOutOfRangeException);
     EXPECT_THROW(SceneManager::LoadScene(-1), Base::ArgumentOutOfRangeException);
