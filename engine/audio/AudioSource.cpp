@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 
@@ -25,8 +24,6 @@ void AudioSource::Describe(FieldTable& table) {
         .Add("loop", &AudioSource::loop_)
         .Add("playOnAwake", &AudioSource::playOnAwake_);
 }
-
-ENGINE_REGISTER_COMPONENT(AudioSource)
 
 OpenAlOutput* AudioSource::LiveOutput() const {
     const AudioSystem& system = AudioSystem::Instance();

@@ -1,6 +1,7 @@
 #pragma once
-// Component types by name, for data that names them (scene and template files). A type enters
-// with ENGINE_REGISTER_COMPONENT(Type) in its .cpp, next to its Describe.
+// Component types by name, for data that names them (scene and template files). A library names
+// its types in one registration list (engine/EngineComponents.cpp for the engine); a type only a
+// test or a program knows may enter with ENGINE_REGISTER_COMPONENT(Type) in its .cpp.
 #include <string>
 #include <string_view>
 #include <utility>

@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(BoxCollider)
 
 void BoxCollider::Describe(FieldTable& table) {
     Collider::Describe(table);

@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
-#include "engine/core/ComponentRegistry.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(CapsuleCollider)
 
 void CapsuleCollider::Describe(FieldTable& table) {
     Collider::Describe(table);

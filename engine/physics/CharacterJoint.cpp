@@ -1,13 +1,10 @@
 #include "engine/physics/CharacterJoint.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/PhysicsScene.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(CharacterJoint)
 
 void CharacterJoint::Describe(FieldTable& table) {
     table.Add("connectedBody", &CharacterJoint::connectedBody_)

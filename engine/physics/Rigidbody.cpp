@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,8 +11,6 @@
 #include "engine/physics/detail/PhysicsScene.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(Rigidbody)
 
 using PhysicsDetail::FromBullet;
 using PhysicsDetail::ToBullet;

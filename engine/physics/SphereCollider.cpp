@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(SphereCollider)
 
 void SphereCollider::Describe(FieldTable& table) {
     Collider::Describe(table);

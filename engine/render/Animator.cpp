@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(Animator)
 
 void Animator::Describe(FieldTable& table) {
     table.Add("states", &Animator::states)

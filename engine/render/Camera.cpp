@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
@@ -33,8 +32,6 @@ bool CreatedBefore(const Camera* a, const Camera* b) {
 }
 
 }  // namespace
-
-ENGINE_REGISTER_COMPONENT(Camera)
 
 void Camera::Describe(FieldTable& table) {
     table.Add("fieldOfView", &Camera::fieldOfView_)

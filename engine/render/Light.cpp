@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace Engine {
 namespace {
@@ -13,8 +12,6 @@ std::vector<Light*>& EnabledList() {
 }
 
 }  // namespace
-
-ENGINE_REGISTER_COMPONENT(Light)
 
 void Light::Describe(FieldTable& table) {
     table.Add("type", &Light::type_)

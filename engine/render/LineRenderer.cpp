@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(LineRenderer)
 
 void LineRenderer::Describe(FieldTable& table) {
     Renderer::Describe(table);

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(ParticleSystem)
 
 void ParticleSystem::Describe(FieldTable& table) {
     Renderer::Describe(table);

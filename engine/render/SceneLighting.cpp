@@ -1,7 +1,6 @@
 #include "engine/render/SceneLighting.h"
 
 #include "base/Exceptions.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/render/RenderSettings.h"
 
 namespace Engine {
@@ -13,8 +12,6 @@ const SceneLighting*& InEffect() {
 }
 
 }  // namespace
-
-ENGINE_REGISTER_COMPONENT(SceneLighting)
 
 void SceneLighting::Describe(FieldTable& table) {
     table.Add("ambientLight", &SceneLighting::ambientLight_)

@@ -1,10 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(SkinnedMeshRenderer)
 
 void SkinnedMeshRenderer::Describe(FieldTable& table) {
     Renderer::Describe(table);

@@ -3,12 +3,9 @@
 #include <string>
 
 #include "base/Exceptions.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(SkyDome)
 
 void SkyDome::Describe(FieldTable& table) {
     table.Add("horizonColor", &SkyDome::horizonColor_)

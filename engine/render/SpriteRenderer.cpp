@@ -1,10 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(SpriteRenderer)
 
 void SpriteRenderer::Describe(FieldTable& table) {
     Renderer::Describe(table);

@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace Engine {
@@ -11,8 +10,6 @@ void Button::Describe(FieldTable& table) {
         .Add("targetGraphic", &Button::targetGraphic_)
         .Add("pressedColor", &Button::pressedColor_);
 }
-
-ENGINE_REGISTER_COMPONENT(Button)
 
 Graphic* Button::TargetGraphic() const {
     return targetGraphic_ ? targetGraphic_.Get() : GetComponent<Graphic>();

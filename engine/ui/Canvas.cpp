@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -27,8 +26,6 @@ void Canvas::Describe(FieldTable& table) {
         .Add("renderMode", &Canvas::renderMode_)
         .Add("worldCamera", &Canvas::worldCamera_);
 }
-
-ENGINE_REGISTER_COMPONENT(Canvas)
 
 void Canvas::OnEnable() {
     UiSystem::Instance();

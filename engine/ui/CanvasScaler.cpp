@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace Engine {
 
@@ -12,8 +11,6 @@ void CanvasScaler::Describe(FieldTable& table) {
         .Add("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight_)
         .Add("scaleFactor", &CanvasScaler::scaleFactor_);
 }
-
-ENGINE_REGISTER_COMPONENT(CanvasScaler)
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
     float factor = scaleFactor_;

@@ -1,13 +1,10 @@
 #include "engine/ui/GraphicRaycaster.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
-
-ENGINE_REGISTER_COMPONENT(GraphicRaycaster)
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<Graphic*>& hits) const {
     hits.clear();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 
 namespace Engine {
 
@@ -15,8 +14,6 @@ void Image::Describe(FieldTable& table) {
         .Add("fillClockwise", &Image::fillClockwise_)
         .Add("fillAmount", &Image::fillAmount_);
 }
-
-ENGINE_REGISTER_COMPONENT(Image)
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount); }
 

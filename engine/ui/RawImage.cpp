@@ -1,6 +1,5 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMeshWriter.h"
@@ -11,8 +10,6 @@ void RawImage::Describe(FieldTable& table) {
     Graphic::Describe(table);
     table.Add("texture", &RawImage::texture_).Add("uvPosition", &RawImage::uvPosition_).Add("uvSize", &RawImage::uvSize_);
 }
-
-ENGINE_REGISTER_COMPONENT(RawImage)
 
 void RawImage::SetNativeSize() {
     auto* rect = GetComponent<RectTransform>();

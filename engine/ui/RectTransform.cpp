@@ -1,6 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -14,8 +13,6 @@ void RectTransform::Describe(FieldTable& table) {
         .Add("anchoredPosition", &RectTransform::anchoredPosition_)
         .Add("sizeDelta", &RectTransform::sizeDelta_);
 }
-
-ENGINE_REGISTER_COMPONENT(RectTransform)
 
 Vector3 RectTransform::AnchoredPosition3D() const {
     return {anchoredPosition_.x, anchoredPosition_.y, Transform().LocalPosition().z};

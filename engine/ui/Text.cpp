@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/UiMeshWriter.h"
 
 namespace Engine {
@@ -16,8 +15,6 @@ void Text::Describe(FieldTable& table) {
         .Add("lineSpacing", &Text::lineSpacing_)
         .Add("font", &Text::font_);
 }
-
-ENGINE_REGISTER_COMPONENT(Text)
 
 const TextLayout& Text::Layout(Vector2 rectSize, float canvasScale) const {
     if (const auto font = GetFont()) {

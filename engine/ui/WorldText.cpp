@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
@@ -35,8 +34,6 @@ void WorldText::Describe(FieldTable& table) {
         .Add("color", &WorldText::color_)
         .Add("anchor", &WorldText::anchor_);
 }
-
-ENGINE_REGISTER_COMPONENT(WorldText)
 
 const std::vector<WorldText*>& WorldText::Enabled() { return EnabledTexts(); }
 
