@@ -23,6 +23,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayLabel.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<Light>("Light");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<OverlayLabel>("OverlayLabel");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<RectTransform>("RectTransform");

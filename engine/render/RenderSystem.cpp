@@ -27,8 +27,10 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTexture.h"
 #include "engine/render/gl/ShaderSources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldCanvasDraw.h"
 
 namespace Engine {
 namespace {
@@ -80,6 +82,15 @@ struct Queued {
     float distance;
 };
 
+// A transparent thing queued for drawing: a renderer or a world-space canvas.
+struct QueuedTransparent {
+    const Renderer* renderer;
+    const WorldCanvasDraw* canvas;
+    int sortingOrder;
+    float distance;
+    std::uint64_t instanceId;
+};
+
 }  // namespace
 
 struct RenderSystem::State {
@@ -117,7 +128,7 @@ struct RenderSystem::State {
     std::unique_ptr<Texture> particle;
     OverlaySource overlay;
     std::vector<Queued> opaque;
-    std::vector<Queued> transparent;
+    std::vector<QueuedTransparent> transparent;
     std::vector<std::pair<float, const Light*>> pointLights;
     int drawCalls = 0;
     std::int64_t batchDrawsBefore = 0;
@@ -130,6 +141,7 @@ struct RenderSystem::State {
     void DrawSprite(const SpriteRenderer& sprite);
     void DrawLine(const LineRenderer& line, const Vector3& eye);
     void DrawParticles(const ParticleSystem& particles, const Vector3& right, const Vector3& up);
+    void DrawWorldCanvas(const WorldCanvasDraw& canvas);
     void DrawOverlay(const UiDrawList& list, int width, int height);
 };
 
@@ -354,6 +366,27 @@ void RenderSystem::State::DrawParticles(const ParticleSystem& system, const Vect
     }
 }
 
+void RenderSystem::State::DrawWorldCanvas(const WorldCanvasDraw& canvas) {
+    const auto vertices = canvas.list.Vertices();
+    const auto indices = canvas.list.Indices();
+    for (const UiDrawCommand& command : canvas.list.Commands()) {
+        batch.SetTexture(command.texture);
+        std::uint32_t first = 0;
+        for (std::uint32_t v = 0; v < command.vertexCount; ++v) {
+            const UiVertex& vertex = vertices[command.firstVertex + v];
+            const Vector3 world = canvas.canvasToWorld.MultiplyPoint3x4({vertex.position.x, vertex.position.y, 0.0f});
+            const std::uint32_t added = batch.AddVertex(world, vertex.uv, vertex.color);
+            if (v == 0) {
+                first = added;
+            }
+        }
+        for (std::uint32_t i = 0; i + 2 < command.indexCount; i += 3) {
+            batch.AddTriangle(first + indices[command.firstIndex + i], first + indices[command.firstIndex + i + 1],
+                              first + indices[command.firstIndex + i + 2]);
+        }
+    }
+}
+
 void RenderSystem::State::DrawTransparent(const Camera& camera, const Matrix4x4& viewProjectionMatrix) {
     const Vector3 eye = camera.Transform().Position();
     transparent.clear();
@@ -363,22 +396,34 @@ void RenderSystem::State::DrawTransparent(const Camera& camera, const Matrix4x4&
             !camera.DrawsLayer(renderer->GameObject().Layer())) {
             continue;
         }
-        transparent.push_back({renderer, (renderer->Transform().Position() - eye).SqrMagnitude()});
+        transparent.push_back({renderer, nullptr, renderer->SortingOrder(),
+                               (renderer->Transform().Position() - eye).SqrMagnitude(), renderer->InstanceId()});
+    }
+    for (const WorldCanvasDraw& canvas : UiSystem::Instance().FrameWorldCanvases()) {
+        if (!canvas.list.Empty() && camera.DrawsLayer(canvas.canvas->GameObject().Layer())) {
+            transparent.push_back({nullptr, &canvas, canvas.canvas->SortingOrder(),
+                                   (canvas.canvas->Transform().Position() - eye).SqrMagnitude(),
+                                   canvas.canvas->InstanceId()});
+        }
     }
     // std::sort with a full order: stable_sort would allocate every frame.
-    std::sort(transparent.begin(), transparent.end(), [](const Queued& a, const Queued& b) {
-        if (a.renderer->SortingOrder() != b.renderer->SortingOrder()) {
-            return a.renderer->SortingOrder() < b.renderer->SortingOrder();
+    std::sort(transparent.begin(), transparent.end(), [](const QueuedTransparent& a, const QueuedTransparent& b) {
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder < b.sortingOrder;
         }
         if (a.distance != b.distance) {
             return a.distance > b.distance;
         }
-        return a.renderer->InstanceId() < b.renderer->InstanceId();
+        return a.instanceId < b.instanceId;
     });
     const Vector3 right = camera.Transform().Right();
     const Vector3 up = camera.Transform().Up();
     batch.Begin(viewProjectionMatrix, *white);
-    for (const Queued& item : transparent) {
+    for (const QueuedTransparent& item : transparent) {
+        if (item.canvas != nullptr) {
+            DrawWorldCanvas(*item.canvas);
+            continue;
+        }
         switch (item.renderer->Kind()) {
             case RendererKind::Sprite: DrawSprite(*static_cast<const SpriteRenderer*>(item.renderer)); break;
             case RendererKind::Line: DrawLine(*static_cast<const LineRenderer*>(item.renderer), eye); break;

@@ -2,7 +2,8 @@
 // Draws the world with OpenGL (the ES 3.0 subset, so the same code serves WebGL2): every enabled
 // camera by depth into its target, each pass being opaque lit meshes (ambient, one directional
 // light, the point lights nearest the camera, distance fog), then transparent sprites, lines and
-// particles by sorting order and distance; then the screen-space overlay (the UI) over the screen.
+// particles and world-space canvases by sorting order and distance; then the screen-space overlay
+// (the UI) over the screen.
 // It plugs into the frame loop's render phase and serves Camera::Render. A GL context must be
 // current while it lives (SdlPlatform makes one).
 #include <cstdint>

@@ -1,11 +1,14 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Plane.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -43,20 +46,80 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
+Camera* Canvas::EventCamera() const { return worldCamera_ ? worldCamera_.Get() : Camera::Main(); }
+
 float Canvas::ScaleFactor() const {
+    if (IsWorldSpace()) {
+        return 1.0f;
+    }
     const auto* scaler = GetComponent<CanvasScaler>();
     return scaler != nullptr ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
 }
 
 Rect Canvas::CanvasRect() const {
+    if (IsWorldSpace()) {
+        const auto* rect = GetComponent<RectTransform>();
+        const Vector2 size = rect != nullptr ? rect->SizeDelta() : Vector2{100.0f, 100.0f};
+        const Vector2 pivot = rect != nullptr ? rect->Pivot() : Vector2{0.5f, 0.5f};
+        return {-Vector2::Scale(pivot, size), size};
+    }
     const Vector2 size = ScreenSize() / ScaleFactor();
     return {size * -0.5f, size};
 }
 
 Matrix4x4 Canvas::CanvasToScreen() const {
+    if (IsWorldSpace()) {
+        return CanvasToWorld();
+    }
     const Vector2 centre = ScreenSize() * 0.5f;
     const float scale = ScaleFactor();
     return Matrix4x4::Translate({centre.x, centre.y, 0.0f}) * Matrix4x4::Scale({scale, scale, 1.0f});
+}
+
+Matrix4x4 Canvas::CanvasToWorld() const {
+    return Matrix4x4::TRS(Transform().Position(), Transform().Rotation(), Transform().LossyScale());
+}
+
+bool Canvas::ScreenToCanvasPoint(Vector2 screenPoint, Vector2& canvasPoint, float& distance) const {
+    if (!IsWorldSpace()) {
+        const float scale = ScaleFactor();
+        canvasPoint = (screenPoint - ScreenSize() * 0.5f) / scale;
+        distance = 0.0f;
+        return true;
+    }
+    const Camera* camera = EventCamera();
+    if (camera == nullptr) {
+        return false;
+    }
+    const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
+    const Plane plane(Transform().Forward(), Transform().Position());
+    float enter = 0.0f;
+    if (!plane.Raycast(ray, enter)) {
+        return false;
+    }
+    const Vector3 local = CanvasToWorld().Inverse().MultiplyPoint3x4(ray.GetPoint(enter));
+    if (!std::isfinite(local.x) || !std::isfinite(local.y)) {
+        return false;
+    }
+    canvasPoint = {local.x, local.y};
+    distance = enter;
+    return true;
+}
+
+void Canvas::PlaceOnScreen() {
+    if (IsWorldSpace()) {
+        return;
+    }
+    const Vector2 centre = ScreenSize() * 0.5f;
+    const float scale = ScaleFactor();
+    const Vector3 position{centre.x, centre.y, 0.0f};
+    const Vector3 localScale{scale, scale, scale};
+    if (Transform().Position() != position) {
+        Transform().SetPosition(position);
+    }
+    if (Transform().LocalScale() != localScale) {
+        Transform().SetLocalScale(localScale);
+    }
 }
 
 const std::vector<Canvas*>& Canvas::RootCanvases() {

@@ -14,14 +14,71 @@ void RectTransform::Describe(FieldTable& table) {
         .Add("sizeDelta", &RectTransform::sizeDelta_);
 }
 
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    TakeTransformMove();
+    anchorMin_ = anchor;
+    PlaceTransform();
+}
+
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    TakeTransformMove();
+    anchorMax_ = anchor;
+    PlaceTransform();
+}
+
+void RectTransform::SetPivot(Vector2 pivot) {
+    TakeTransformMove();
+    pivot_ = pivot;
+    PlaceTransform();
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    TakeTransformMove();
+    return anchoredPosition_;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    anchoredPosition_ = position;
+    placed_ = false;  // the new position wins over a pending Transform move
+    PlaceTransform();
+}
+
 Vector3 RectTransform::AnchoredPosition3D() const {
-    return {anchoredPosition_.x, anchoredPosition_.y, Transform().LocalPosition().z};
+    const Vector2 position = AnchoredPosition();
+    return {position.x, position.y, Transform().LocalPosition().z};
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 position) {
-    anchoredPosition_ = {position.x, position.y};
+    SetAnchoredPosition({position.x, position.y});
     const Vector3 local = Transform().LocalPosition();
     Transform().SetLocalPosition({local.x, local.y, position.z});
+}
+
+void RectTransform::TakeTransformMove() const {
+    const Vector3 local = Transform().LocalPosition();
+    if (placed_ && (local.x != placedLocal_.x || local.y != placedLocal_.y)) {
+        anchoredPosition_ += Vector2{local.x, local.y} - placedLocal_;
+        placedLocal_ = {local.x, local.y};
+    }
+}
+
+void RectTransform::PlaceTransform(const Rect& parentRect) {
+    TakeTransformMove();
+    const Vector2 point = PivotPoint(parentRect);
+    const Vector3 local = Transform().LocalPosition();
+    if (local.x != point.x || local.y != point.y) {
+        Transform().SetLocalPosition({point.x, point.y, local.z});
+    }
+    placedLocal_ = point;
+    placed_ = true;
+}
+
+void RectTransform::PlaceTransform() {
+    // A root canvas is placed by its canvas, and an element outside any rectangle not at all.
+    const RectTransform* parent = ParentRectTransform();
+    if (parent != nullptr && Canvas::RootCanvasOn(GameObject()) == nullptr) {
+        PlaceTransform(parent->GetRect());
+    }
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {
@@ -39,11 +96,15 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
     return {-Vector2::Scale(pivot_, size), size};
 }
 
-Matrix4x4 RectTransform::LocalToParent(const Rect& parentRect) const {
+Vector2 RectTransform::PivotPoint(const Rect& parentRect) const {
     const Vector2 anchorMinPoint = parentRect.position() + Vector2::Scale(parentRect.size(), anchorMin_);
     const Vector2 anchorMaxPoint = parentRect.position() + Vector2::Scale(parentRect.size(), anchorMax_);
-    const Vector2 pivotPoint =
-        anchorMinPoint + Vector2::Scale(anchorMaxPoint - anchorMinPoint, pivot_) + anchoredPosition_;
+    return anchorMinPoint + Vector2::Scale(anchorMaxPoint - anchorMinPoint, pivot_) + anchoredPosition_;
+}
+
+Matrix4x4 RectTransform::LocalToParent(const Rect& parentRect) const {
+    TakeTransformMove();
+    const Vector2 pivotPoint = PivotPoint(parentRect);
     return Matrix4x4::TRS({pivotPoint.x, pivotPoint.y, 0.0f}, Transform().LocalRotation(), Transform().LocalScale());
 }
 

@@ -151,4 +151,21 @@ void TextLayout::Build(Font& font, std::string_view text, const TextSettings& se
     }
 }
 
+void TextLayout::AppendTo(UiDrawList& list, Vector2 origin, float scale, Color32 colour) const {
+    list.SetTexture(atlas_->GetTexture().get());
+    for (const PlacedGlyph& glyph : glyphs_) {
+        if (!glyph.drawn) {
+            continue;
+        }
+        const Vector2 min = origin + glyph.quad.min() * scale;
+        const Vector2 max = origin + glyph.quad.max() * scale;
+        const std::uint32_t a = list.AddVertex(min, glyph.uvMin, colour);
+        const std::uint32_t b = list.AddVertex({max.x, min.y}, {glyph.uvMax.x, glyph.uvMin.y}, colour);
+        const std::uint32_t c = list.AddVertex(max, glyph.uvMax, colour);
+        const std::uint32_t d = list.AddVertex({min.x, max.y}, {glyph.uvMin.x, glyph.uvMax.y}, colour);
+        list.AddTriangle(a, b, c);
+        list.AddTriangle(a, c, d);
+    }
+}
+
 }  // namespace Engine

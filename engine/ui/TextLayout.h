@@ -12,6 +12,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace Engine {
 
@@ -55,6 +56,8 @@ public:
     Vector2 Extent() const { return extent_; }
     // The atlas the quads' texture coordinates refer to.
     const FontAtlas* Atlas() const { return atlas_; }
+    // Appends the drawn letters' quads, the box's origin at `origin` and its pixels `scale` units.
+    void AppendTo(UiDrawList& list, Vector2 origin, float scale, Color32 colour) const;
 
 private:
     struct Line {

@@ -65,22 +65,7 @@ void WorldText::Draw(UiDrawList& list) const {
     settings.wrap = false;
     layout_.Build(*font, text_, settings);  // a zero box: the anchor is the point itself
     const float scale = emPixels / static_cast<float>(settings.pixelSize);
-    const Vector2 anchor{screen.x, screen.y};
-    const Color32 colour(color_);
-    list.SetTexture(layout_.Atlas()->GetTexture().get());
-    for (const PlacedGlyph& glyph : layout_.Glyphs()) {
-        if (!glyph.drawn) {
-            continue;
-        }
-        const Vector2 min = anchor + glyph.quad.min() * scale;
-        const Vector2 max = anchor + glyph.quad.max() * scale;
-        const std::uint32_t a = list.AddVertex(min, glyph.uvMin, colour);
-        const std::uint32_t b = list.AddVertex({max.x, min.y}, {glyph.uvMax.x, glyph.uvMin.y}, colour);
-        const std::uint32_t c = list.AddVertex(max, glyph.uvMax, colour);
-        const std::uint32_t d = list.AddVertex({min.x, max.y}, {glyph.uvMin.x, glyph.uvMax.y}, colour);
-        list.AddTriangle(a, b, c);
-        list.AddTriangle(a, c, d);
-    }
+    layout_.AppendTo(list, {screen.x, screen.y}, scale, Color32(color_));
 }
 
 }  // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+// The drawing of one world-space canvas in a frame: its triangles in canvas units, and where the
+// canvas stands in the world.
+#include "engine/math/Matrix4x4.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace Engine {
+
+class Canvas;
+
+struct WorldCanvasDraw {
+    const Canvas* canvas = nullptr;
+    Matrix4x4 canvasToWorld;
+    UiDrawList list;
+};
+
+}  // namespace Engine
