@@ -2,6 +2,9 @@
 
 #include "../render/GlTestContext.h"
 #include "UiTestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/Text.h"
@@ -51,6 +54,41 @@ TEST_F(UiRenderTest, OverlayDrawsImagesFillsAndTextOverTheScreen) {
         }
     }
     EXPECT_GT(lit, 200);  // the letters' white ink in the middle band
+}
+
+TEST_F(UiRenderTest, WorldSpaceCanvasIsDrawnInTheWorldWithDepth) {
+    Testing::GlTestContext gl(320, 240);
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.SetTag("MainCamera");
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetBackgroundColor(Color::Black());
+    // A 4 x 2 world-unit red radar 10 units ahead, with a green blip right of its centre.
+    GameObject& radar = GameObject::Create("radar");
+    radar.Transform().SetPosition({0, 0, 10});
+    radar.Transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    radar.AddComponent<RectTransform>().SetSizeDelta({400, 200});
+    radar.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::WorldSpace);
+    radar.AddComponent<Image>().SetColor(Color::Red());
+    Placement blip = Sized(50, 50);
+    blip.position = {100, 0};
+    MakeElement(*radar.GetComponent<Canvas>(), "blip", blip).GameObject().AddComponent<Image>().SetColor(Color::Green());
+    // An opaque box in front of the radar's left part.
+    MeshBuilder builder;
+    builder.AddBox(Vector3::Zero(), Vector3::One(), Color::Blue());
+    GameObject& box = GameObject::Create("box");
+    box.Transform().SetPosition({-1, 0, 5});
+    box.AddComponent<MeshRenderer>().SetSharedMesh(builder.Build("box"));
+
+    const auto screen = gl.Frame();
+    const auto pixel = [&](Vector3 world) {
+        const Vector3 point = camera.WorldToScreenPoint(world);
+        return screen->GetPixel32(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    EXPECT_EQ(pixel({0.5f, 0.5f, 10}), Color32(255, 0, 0, 255));
+    EXPECT_EQ(pixel({1, 0, 10}), Color32(0, 255, 0, 255));
+    EXPECT_EQ(pixel({0, 1.5f, 10}), Color32(0, 0, 0, 255));  // above the radar
+    EXPECT_LT(pixel({-1, 0, 5}).r, 100);                     // the box hides the radar there
+    EXPECT_TRUE(UiSystem::Instance().FrameDrawList().Empty());  // nothing of it on the overlay
 }
 
 }  // namespace
