@@ -147,4 +147,14 @@ Canvas* Canvas::RootCanvasOn(const Engine::GameObject& object) {
     return canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 
+Canvas* Canvas::RootCanvasAbove(const Engine::Transform& transform) {
+    Canvas* root = nullptr;
+    for (const Engine::Transform* at = &transform; at != nullptr; at = at->Parent()) {
+        if (auto* canvas = at->GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return root;
+}
+
 }  // namespace Engine

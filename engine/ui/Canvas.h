@@ -62,6 +62,9 @@ public:
     static const std::vector<Canvas*>& RootCanvases();
     // The root canvas on this very object, or null.
     static Canvas* RootCanvasOn(const Engine::GameObject& object);
+    // The root canvas an object under it (or itself) belongs to: the top-most canvas on it or
+    // above it, or null.
+    static Canvas* RootCanvasAbove(const Engine::Transform& transform);
 
 protected:
     void OnEnable() override;

@@ -13,7 +13,7 @@ namespace Engine {
 // Where an element is drawn this frame.
 struct UiElementFrame {
     Rect rect;                 // the element's rectangle in its own space
-    Matrix4x4 localToScreen;   // own space to screen pixels
+    Matrix4x4 localToScreen;   // own space to screen pixels (to canvas units on a world-space canvas)
     float canvasScale = 1.0f;  // screen pixels per canvas unit
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -136,6 +138,24 @@ Matrix4x4 RectTransform::LocalToScreen() const {
     Matrix4x4 parentToScreen;
     ParentFrame(parentRect, parentToScreen);
     return parentToScreen * LocalToParent(parentRect);
+}
+
+bool RectTransform::ScreenPointToLocal(Vector2 screenPoint, Vector2& localPoint) const {
+    Vector3 onScreen{screenPoint.x, screenPoint.y, 0.0f};
+    if (const Canvas* canvas = Canvas::RootCanvasAbove(Transform())) {
+        Vector2 canvasPoint;
+        float distance = 0.0f;
+        if (!canvas->ScreenToCanvasPoint(screenPoint, canvasPoint, distance)) {
+            return false;
+        }
+        onScreen = canvas->CanvasToScreen().MultiplyPoint3x4({canvasPoint.x, canvasPoint.y, 0.0f});
+    }
+    const Vector3 local = LocalToScreen().Inverse().MultiplyPoint3x4(onScreen);
+    if (!std::isfinite(local.x) || !std::isfinite(local.y)) {
+        return false;
+    }
+    localPoint = {local.x, local.y};
+    return true;
 }
 
 Rect RectTransform::ScreenRect() const {

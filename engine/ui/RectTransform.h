@@ -12,7 +12,8 @@
 // the world. Setting the anchors, pivot or anchored position places the Transform at once; the UI
 // system places every element under a canvas before routing the pointer and before drawing. A
 // Transform moved since it was last placed (a position tween, a SetPosition) moves the anchored
-// position by as much first, so moving either moves the element.
+// position by as much first, so moving either moves the element. Before its first placing (a
+// new or loaded element) the rectangle wins.
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/math/Matrix4x4.h"
@@ -47,11 +48,17 @@ public:
     Rect RectIn(const Rect& parentRect) const;
     // Own space to the parent's own space, given the parent's rectangle.
     Matrix4x4 LocalToParent(const Rect& parentRect) const;
-    // Own space to screen pixels (origin bottom left) through the root canvas; own space as
-    // pixels when there is no canvas above.
+    // Own space to screen pixels (origin bottom left) through the root canvas (to world units
+    // under a world-space canvas); own space as pixels when there is no canvas above.
     Matrix4x4 LocalToScreen() const;
-    // The screen rectangle spanned by the element (its corners' bounds).
+    // The screen rectangle spanned by the element (its corners' bounds; x and y in the world under
+    // a world-space canvas).
     Rect ScreenRect() const;
+
+    // A screen point in the element's own space (the pivot at the origin), through its root
+    // canvas (onto a world-space canvas's plane by its event camera). False when a world-space
+    // canvas cannot be reached (see Canvas::ScreenToCanvasPoint); pixels without a canvas above.
+    bool ScreenPointToLocal(Vector2 screenPoint, Vector2& localPoint) const;
 
     // The nearest RectTransform above this one, or null.
     RectTransform* ParentRectTransform() const;

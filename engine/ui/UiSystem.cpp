@@ -83,17 +83,6 @@ const Graphic* TopTarget(const Canvas& canvas, Vector2 canvasPoint) {
     return top;
 }
 
-// The root canvas a graphic is drawn by, or null.
-Canvas* RootCanvasAbove(const Graphic& graphic) {
-    Canvas* root = nullptr;
-    for (Transform* at = &graphic.Transform(); at != nullptr; at = at->Parent()) {
-        if (auto* canvas = at->GetComponent<Canvas>()) {
-            root = canvas;
-        }
-    }
-    return root;
-}
-
 }  // namespace
 
 UiSystem& UiSystem::Instance() {
@@ -210,7 +199,7 @@ void UiSystem::BeginPress(Vector2 point) {
     GameObject& receiver = PressReceiver(*target);
     pressed_ = &receiver;
     pressTarget_ = target;
-    pressCanvas_ = RootCanvasAbove(*target);
+    pressCanvas_ = Canvas::RootCanvasAbove(target->Transform());
     for (Component* component : receiver.Components()) {
         receivers_.emplace_back(component);
     }

@@ -198,5 +198,17 @@ TEST_F(PointerEventsTest, ADraggableWidgetFollowsThePointer) {
     EXPECT_EQ(UiSystem::Instance().Raycast({190, 480}), nullptr);  // inside its old left edge
 }
 
+TEST_F(PointerEventsTest, ScreenPointsMapIntoAnElementsOwnSpace) {
+    // A slider's fill from the pointer: the handle is 200 pixels wide about its centre (270, 480).
+    handle->Transform().SetLocalEulerAngles({0, 0, 90});  // turned a quarter about its pivot
+    Vector2 local;
+    ASSERT_TRUE(handle->ScreenPointToLocal({270, 530}, local));  // 50 pixels above: 100 units
+    EXPECT_NEAR(local.x, 100.0f, 1e-3f);
+    EXPECT_NEAR(local.y, 0.0f, 1e-3f);
+    ASSERT_TRUE(knob->GetComponent<RectTransform>()->ScreenPointToLocal({260, 480}, local));
+    EXPECT_NEAR(local.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(local.y, 20.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace Engine::UiTesting

@@ -137,6 +137,17 @@ TEST_F(WorldCanvasTest, DragDeltasAreInCanvasUnits) {
     EXPECT_NEAR(drags.deltas[0].y, 5.0f, 0.05f);
 }
 
+TEST_F(WorldCanvasTest, ScreenPointsMapOntoAnElementOfTheWorldCanvas) {
+    radar->Transform().SetRotation(Quaternion::Euler(-40, 0, 0));
+    const auto& rect = *blip->GetComponent<RectTransform>();
+    Vector2 local;
+    ASSERT_TRUE(rect.ScreenPointToLocal(ScreenOf(radar->Transform().TransformPoint({110, 20, 0})), local));
+    EXPECT_NEAR(local.x, 10.0f, 0.05f);
+    EXPECT_NEAR(local.y, 20.0f, 0.05f);
+    camera->GameObject().SetActive(false);
+    EXPECT_FALSE(rect.ScreenPointToLocal({640, 360}, local));
+}
+
 TEST_F(WorldCanvasTest, WorldCanvasesAreBuiltIntoTheirOwnListsInCanvasUnits) {
     UiSystem& ui = UiSystem::Instance();
     ui.BuildDrawList();
