@@ -120,6 +120,9 @@ void Canvas::PlaceOnScreen() {
     if (Transform().LocalScale() != localScale) {
         Transform().SetLocalScale(localScale);
     }
+    if (auto* rect = GetComponent<RectTransform>()) {
+        rect->SetSizeDelta(CanvasRect().size());
+    }
 }
 
 const std::vector<Canvas*>& Canvas::RootCanvases() {

@@ -2,7 +2,8 @@
 // The root of a piece of UI. A screen-space root canvas (one without a canvas above it) spans the
 // whole screen: its rectangle is the screen divided by the scale factor (from a CanvasScaler on
 // the same object, else 1), centred on the screen, and its Transform is kept at the screen's
-// centre, scaled by the scale factor, so that its elements' world positions are screen pixels.
+// centre, scaled by the scale factor, so that its elements' world positions are screen pixels
+// (and its RectTransform's size delta at the canvas size).
 // Screen-space canvases draw over the cameras in order of sorting order, then of enabling.
 // A world-space canvas is placed in the world by its Transform: its rectangle (in canvas units)
 // is its RectTransform's size about its pivot, at the object's position, turned and scaled by the
@@ -55,7 +56,8 @@ public:
     // camera's ray it lies (0 in screen space). False when a world-space canvas has no event camera,
     // or the ray runs along its plane or meets it behind the camera.
     bool ScreenToCanvasPoint(Vector2 screenPoint, Vector2& canvasPoint, float& distance) const;
-    // Keeps a screen-space root canvas's Transform at the screen's centre, scaled by the scale factor.
+    // Keeps a screen-space root canvas's Transform at the screen's centre, scaled by the scale
+    // factor, and its RectTransform's size at the canvas size.
     void PlaceOnScreen();
 
     // The enabled root canvases on active objects, in drawing order.

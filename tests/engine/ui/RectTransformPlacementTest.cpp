@@ -39,6 +39,9 @@ TEST_F(RectTransformPlacementTest, TransformsSitWhereTheRectanglesAreOnTheScreen
     UiSystem::Instance().PlaceElements();
     EXPECT_EQ(canvas->Transform().Position(), Vector3(270, 480, 0));
     EXPECT_EQ(canvas->Transform().LocalScale(), Vector3(0.5f, 0.5f, 0.5f));
+    const auto* canvasRect = canvas->GetComponent<RectTransform>();
+    ASSERT_NE(canvasRect, nullptr);
+    EXPECT_EQ(canvasRect->SizeDelta(), Vector2(1080, 1920));
     // The panel's pivot: canvas (-540 + 100, -960 + 200), screen (50, 100).
     EXPECT_EQ(panel->Transform().LocalPosition(), Vector3(-440, -760, 0));
     EXPECT_EQ(panel->Transform().Position(), Vector3(50, 100, 0));
@@ -82,6 +85,7 @@ TEST_F(RectTransformPlacementTest, ParentResizesKeepTheTransformsInStep) {
     Screen::SetSize(1080, 1920);
     UiSystem::Instance().PlaceElements();
     EXPECT_EQ(canvas->Transform().Position(), Vector3(540, 960, 0));
+    EXPECT_EQ(canvas->Transform().LocalScale(), Vector3(1, 1, 1));
     EXPECT_EQ(badge->Transform().Position(), Vector3(100 + 300, 200 + 170, 0));
     EXPECT_EQ(badge->AnchoredPosition(), Vector2(0, 20));
 }
