@@ -44,11 +44,20 @@ RoutineSlot& RoutineScheduler::Allocate(Component& owner, Routine routine) {
     return *slot;
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+bool RoutineScheduler::CanRun(const Component& owner) {
     const GameObject& object = owner.GameObject();
     if (owner.destroyed_ || object.IsAsset() || !object.ActiveInHierarchy() || !object.IsAlive()) {
         Debug::LogError(fmt::format("A routine cannot start on \"{}\": the object is inactive or destroyed.",
                                     object.Name()));
+        return false;
+    }
+    return true;
+}
+
+RoutineHandle RoutineScheduler::Start(Component& starter, Routine routine) {
+    Component* const self = routine.Self();
+    Component& owner = self != nullptr ? *self : starter;
+    if (!CanRun(starter) || (&owner != &starter && !CanRun(owner))) {
         return {};
     }
     RoutineSlot& slot = Allocate(owner, std::move(routine));
@@ -58,7 +67,12 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 RoutineSlot* RoutineScheduler::StartNested(RoutineSlot& parent, Routine routine) {
-    RoutineSlot& child = Allocate(*parent.owner, std::move(routine));
+    Component* const self = routine.Self();
+    Component& owner = self != nullptr ? *self : *parent.owner;
+    if (&owner != parent.owner && !CanRun(owner)) {
+        return nullptr;
+    }
+    RoutineSlot& child = Allocate(owner, std::move(routine));
     const std::uint32_t generation = child.generation;
     child.nestedParent = &parent;
     parent.nestedChild = &child;
@@ -89,11 +103,14 @@ void RoutineScheduler::RequestStop(RoutineSlot& slot) {
 }
 
 void RoutineScheduler::Finish(RoutineSlot& slot) {
-    // The nested routine first: its end would wake this one, which the unlink below undoes.
+    // The nested routine first: its end would wake this one, which the unlink below undoes. One
+    // of another component belongs to that component and runs on.
     if (RoutineSlot* child = slot.nestedChild) {
         slot.nestedChild = nullptr;
         child->nestedParent = nullptr;
-        RequestStop(*child);
+        if (child->owner == slot.owner) {
+            RequestStop(*child);
+        }
     }
     RoutineQueue::Unlink(slot);
     if (RoutineSlot* parent = slot.nestedParent) {
@@ -128,16 +145,20 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(Component& owner) {
-    // Stopping one may end others of the same owner (its nested routine): restart the walk.
-    bool stoppedOne = true;
-    while (stoppedOne) {
-        stoppedOne = false;
-        for (RoutineSlot* slot = owner.routines_; slot != nullptr; slot = slot->ownerNext) {
-            if (!slot->stopRequested) {
-                RequestStop(*slot);
-                stoppedOne = true;
-                break;
-            }
+    // Ending a routine may end others of the list (its nested steps), so the walk goes on from
+    // the last routine it kept: a running one (on the call stack) is only flagged and stays
+    // listed until control comes back to it, so each step drops a routine or passes one.
+    RoutineSlot* kept = nullptr;
+    for (;;) {
+        RoutineSlot* const slot = kept != nullptr ? kept->ownerNext : owner.routines_;
+        if (slot == nullptr) {
+            return;
+        }
+        if (slot->running) {
+            slot->stopRequested = true;
+            kept = slot;
+        } else {
+            Finish(*slot);
         }
     }
 }
