@@ -51,6 +51,8 @@ void Runtime::Step(float unscaledDelta) {
 
     Time::BeginFrame(unscaledDelta);
     RunSystems(&EngineSystem::ReadInput);
+    world.RunStart();
+    routines.ResumeWoken();
     while (Time::NextFixedStep()) {
         world.RunFixedUpdate();
         routines.ResumeWoken();
