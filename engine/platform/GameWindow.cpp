@@ -15,12 +15,6 @@
 #include "engine/render/RenderSystem.h"
 
 namespace Engine {
-namespace {
-
-// A frame that took longer (a stall, a debugger) still advances the game by at most this.
-constexpr double kLongestFrame = 0.1;
-
-}  // namespace
 
 GameWindow::GameWindow(const DisplayOptions& options, bool hidden) : pending_(options.screenshots) {
     WindowOptions window;
@@ -101,7 +95,8 @@ void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime) {
             break;
         }
         const double now = platform_->Seconds();
-        const double measured = std::clamp(now - last, 0.0, kLongestFrame);
+        // After a stall the clock caps the game time the frame advances (Time::MaximumDeltaTime).
+        const double measured = std::max(now - last, 0.0);
         last = now;
         const bool fixedStep = !pending_.empty() || frame == 0;
         Runtime::Step(fixedStep ? frameTime : static_cast<float>(measured));
