@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -48,6 +49,10 @@ bool GameWindow::HandleEvents() {
                     Screen::SetSize(event.width, event.height);
                 }
                 break;
+            // The system may end the app from here on without a clean quit.
+            case PlatformEvent::Kind::FocusLost:
+            case PlatformEvent::Kind::Minimized:
+            case PlatformEvent::Kind::Backgrounded: PlayerPrefs::Save(); break;
             case PlatformEvent::Kind::KeyDown:
                 if (event.key == PlatformKey::F11) {
                     platform_->SetFullScreen(!platform_->FullScreen());
