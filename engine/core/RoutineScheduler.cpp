@@ -46,7 +46,8 @@ RoutineSlot& RoutineScheduler::Allocate(Component& owner, Routine routine) {
 
 bool RoutineScheduler::CanRun(const Component& owner) {
     const GameObject& object = owner.GameObject();
-    if (owner.destroyed_ || object.IsAsset() || !object.ActiveInHierarchy() || !object.IsAlive()) {
+    if (owner.state_ == ComponentState::Destroyed || object.IsAsset() || !object.ActiveInHierarchy() ||
+        !object.IsAlive()) {
         Debug::LogError(fmt::format("A routine cannot start on \"{}\": the object is inactive or destroyed.",
                                     object.Name()));
         return false;
