@@ -42,6 +42,10 @@ public:
     // Resumes the routines whose completion happened; called after every frame phase.
     void ResumeWoken();
 
+    // Walks every record, queue and owner list and aborts on a broken invariant (validate
+    // mode); call between frames.
+    void Validate() const;
+
     // The name of the object a routine record runs on (for log lines).
     static std::string_view OwnerName(const RoutineSlot& slot);
 
@@ -53,6 +57,7 @@ private:
     void Finish(RoutineSlot& slot);
     void RequestStop(RoutineSlot& slot);
     void ResumeQueue(RoutineQueue& queue);
+    void ValidateQueue(const RoutineQueue& queue) const;
 
     std::deque<RoutineSlot> slots_;
     RoutineSlot* freeList_ = nullptr;

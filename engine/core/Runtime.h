@@ -44,6 +44,11 @@ public:
     static void AddSystem(EngineSystem& system);
     static void RemoveSystem(EngineSystem& system);
 
+    // Validate mode (tests): after every frame the world's and the routine scheduler's structures
+    // are walked, and a broken invariant aborts the run with its description.
+    static void SetValidate(bool validate);
+    static bool Validating();
+
     // Tears the world down (every object destroyed with its callbacks, routines stopped,
     // scenes forgotten, time back to zero) so that the next run starts clean. Systems stay
     // added and are told through WorldReset.

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/Assert.h"
 #include "base/Exceptions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/LifecycleCall.h"
@@ -266,6 +267,8 @@ void World::Bury(GameObject& object) {
     for (Transform* child : object.transform_->Children()) {
         Bury(child->GameObject());
     }
+    AC_ASSERT(object.worldIndex_ < objects_.size() && objects_[object.worldIndex_].get() == &object,
+              "a scene object's slot holds it");
     buriedObjects_.push_back(std::move(objects_[object.worldIndex_]));
 }
 
@@ -294,6 +297,7 @@ void World::DestroyNow(Component& component) {
     component.Life()->alive = false;
     const auto slot = std::find_if(object.components_.begin(), object.components_.end(),
                                    [&](const auto& held) { return held.get() == &component; });
+    AC_ASSERT(slot != object.components_.end(), "a component is held by its object");
     buriedComponents_.push_back(std::move(*slot));
     object.hasRemovedComponents_ = true;
     needsCollect_ = true;
@@ -378,6 +382,50 @@ void World::Collect() {
             object.hasRemovedComponents_ = false;
             std::erase_if(object.components_, [](const auto& component) { return component == nullptr; });
         }
+    }
+}
+
+void World::ValidateObject(const GameObject& object, std::size_t index) const {
+    AC_VERIFY(object.worldIndex_ == index, "an object knows its slot");
+    AC_VERIFY(object.state_ == ObjectState::Live && !object.asset_ && object.IsAlive(),
+              "a listed object is a live scene object");
+    AC_VERIFY(!object.components_.empty() && object.components_[0].get() == object.transform_,
+              "an object's first component is its Transform");
+    const Transform* parent = object.transform_->Parent();
+    AC_VERIFY(object.activeInHierarchy_ ==
+                  (object.activeSelf_ && (parent == nullptr || parent->GameObject().activeInHierarchy_)),
+              "an object is active in the hierarchy when it and its parent are");
+    if (parent != nullptr) {
+        const auto& siblings = parent->Children();
+        AC_VERIFY(std::find(siblings.begin(), siblings.end(), object.transform_) != siblings.end(),
+                  "a parent lists its child");
+        AC_VERIFY(parent->GameObject().state_ == ObjectState::Live && parent->GameObject().IsAlive(),
+                  "a parent is a live object");
+    }
+    for (const Transform* child : object.transform_->Children()) {
+        AC_VERIFY(child->Parent() == object.transform_, "a child names its parent");
+    }
+    for (const auto& held : object.components_) {
+        AC_VERIFY(held != nullptr, "no destroyed component is left between frames");
+        const Component& component = *held;
+        AC_VERIFY(component.gameObject_ == &object && component.IsAlive(), "a component is alive on its object");
+        const ComponentState state = component.state_;
+        AC_VERIFY(state != ComponentState::Destroyed, "a listed component is not destroyed");
+        const bool enabled = state == ComponentState::Enabled || state == ComponentState::Started;
+        AC_VERIFY(!enabled || (component.enabled_ && object.activeInHierarchy_),
+                  "an enabled component is enabled on an active object");
+        AC_VERIFY(!object.activeInHierarchy_ || state != ComponentState::Created,
+                  "a component of an active object is awake");
+    }
+}
+
+void World::Validate() const {
+    AC_VERIFY(batchStarts_.empty(), "no creation batch is open between frames");
+    AC_VERIFY(!needsCollect_ && buriedObjects_.empty() && buriedComponents_.empty(),
+              "what was destroyed is freed between frames");
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        AC_VERIFY(objects_[i] != nullptr, "no empty slot is left between frames");
+        ValidateObject(*objects_[i], i);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/RoutineAwaiters.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace Engine::Testing {
 namespace {
@@ -135,6 +136,16 @@ TEST_F(FrameOrderTest, ANewObjectGetsStartBeforeTheNextPhysicsStepsAndTakesPartI
         EXPECT_EQ(seen, test.events);
     }
     Runtime::AddSystem(system);
+}
+
+TEST_F(FrameOrderTest, ValidateModeStopsARunWhoseStructuresAreBroken) {
+    // A creation batch left open at the end of a frame would keep its objects asleep for ever.
+    EXPECT_DEATH(
+        {
+            World::Instance().BeginCreation();
+            Runtime::Step();
+        },
+        "no creation batch is open between frames");
 }
 
 }  // namespace
