@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LifecycleState.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
@@ -36,7 +37,9 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, awake and on an object active in the hierarchy.
-    bool IsActiveAndEnabled() const { return enabledNotified_; }
+    bool IsActiveAndEnabled() const {
+        return state_ == ComponentState::Enabled || state_ == ComponentState::Started;
+    }
 
     template <class T>
     T* GetComponent() const;
@@ -80,10 +83,7 @@ private:
     Engine::GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
-    bool awoken_ = false;
-    bool enabledNotified_ = false;
-    bool started_ = false;
-    bool destroyed_ = false;
+    ComponentState state_ = ComponentState::Created;
     RoutineSlot* routines_ = nullptr;
 
     friend class World;

@@ -9,7 +9,7 @@ GameObject::GameObject(std::string name, bool asset) : name_(std::move(name)), a
     auto transform = std::make_unique<Engine::Transform>();
     transform->gameObject_ = this;
     transform->type_ = &ComponentType::Of<Engine::Transform>();
-    transform->awoken_ = true;
+    transform->state_ = ComponentState::Awake;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -31,7 +31,7 @@ Component& GameObject::AddComponent(const ComponentType& type) {
     if (type.Id() == typeid(Engine::Transform)) {
         throw Base::ArgumentException("Every object has its Transform already: \"" + name_ + "\"", "type");
     }
-    if (destroying_) {
+    if (state_ == ObjectState::Destroying) {
         throw Base::InvalidOperationException("Cannot add a component to a destroyed object: \"" + name_ + "\"");
     }
     std::unique_ptr<Component> made = type.Create();
@@ -55,7 +55,7 @@ GameObject* GameObject::ParentObject() const {
 std::vector<Component*> GameObject::Components() const {
     std::vector<Component*> found;
     for (const auto& component : components_) {
-        if (component && !component->destroyed_) {
+        if (component && component->state_ != ComponentState::Destroyed) {
             found.push_back(component.get());
         }
     }

@@ -85,8 +85,7 @@ private:
     bool activeInHierarchy_ = true;
     bool asset_ = false;
     bool survivesSceneLoad_ = false;
-    bool awaitingCreation_ = false;
-    bool destroying_ = false;
+    ObjectState state_ = ObjectState::Live;
     bool hasRemovedComponents_ = false;
     std::size_t worldIndex_ = 0;
     Engine::Transform* transform_ = nullptr;
@@ -113,7 +112,7 @@ T* GameObject::GetComponent() const {
         return transform_;
     } else {
         for (const auto& component : components_) {
-            if (component && !component->destroyed_) {
+            if (component && component->state_ != ComponentState::Destroyed) {
                 if (auto* typed = dynamic_cast<T*>(component.get())) {
                     return typed;
                 }
@@ -127,7 +126,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (component && !component->destroyed_) {
+        if (component && component->state_ != ComponentState::Destroyed) {
             if (auto* typed = dynamic_cast<T*>(component.get())) {
                 found.push_back(typed);
             }

@@ -2,18 +2,42 @@
 // The return type of a timed routine: a C++20 coroutine run by the engine once started on a
 // component with StartRoutine. Inside, `co_await` Seconds, SecondsRealtime, NextFrame, EndOfFrame,
 // PhysicsStep, a Completion (tweens), a RoutineHandle (a started routine), or another Routine
-// (runs it nested on the same component and continues when it ends).
+// (runs it as a nested step and continues when it ends).
+//
+// A routine belongs to a component and stops when that component's object is destroyed or
+// deactivated. A coroutine whose first parameter is a component (a member routine: its object)
+// belongs to that component, whoever starts or awaits it; any other coroutine belongs to the
+// component that starts it, or, as a nested step, to the awaiting routine's component. A waiter
+// whose nested routine stops resumes; a nested routine of another component runs on when its
+// waiter stops.
 #include <coroutine>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
 
+class Component;
 struct RoutineSlot;
 
 class Routine {
 public:
     struct promise_type {
         RoutineSlot* slot = nullptr;
+        // The component the coroutine's frame refers to, when its first parameter is one.
+        Component* self = nullptr;
+
+        promise_type() = default;
+        // Sees the coroutine's arguments, the object first for a member routine. Compilers differ
+        // in how they pass that object (g++ 12 as a reference type, and without derived-to-base
+        // conversions), so one template takes any first argument and tests its type.
+        template <class First, class... Rest>
+        explicit promise_type(First& first, const Rest&... /*rest*/) {
+            using Type = std::remove_cvref_t<First>;
+            if constexpr (std::is_base_of_v<Component, Type>) {
+                // A const member routine belongs to its object too; the scheduler only links it in.
+                self = const_cast<Type*>(&first);
+            }
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -32,8 +56,10 @@ public:
 
     // Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(handle_, {}); }
+    // The component the routine belongs to by its first parameter, or null.
+    Component* Self() const { return handle_ ? handle_.promise().self : nullptr; }
 
-    // Runs this routine nested in the awaiting one (same component).
+    // Runs this routine as a nested step of the awaiting one.
     class NestedAwaiter operator co_await() &&;
 
 private:

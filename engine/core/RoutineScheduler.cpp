@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -44,11 +45,21 @@ RoutineSlot& RoutineScheduler::Allocate(Component& owner, Routine routine) {
     return *slot;
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+bool RoutineScheduler::CanRun(const Component& owner) {
     const GameObject& object = owner.GameObject();
-    if (owner.destroyed_ || object.IsAsset() || !object.ActiveInHierarchy() || !object.IsAlive()) {
+    if (owner.state_ == ComponentState::Destroyed || object.IsAsset() || !object.ActiveInHierarchy() ||
+        !object.IsAlive()) {
         Debug::LogError(fmt::format("A routine cannot start on \"{}\": the object is inactive or destroyed.",
                                     object.Name()));
+        return false;
+    }
+    return true;
+}
+
+RoutineHandle RoutineScheduler::Start(Component& starter, Routine routine) {
+    Component* const self = routine.Self();
+    Component& owner = self != nullptr ? *self : starter;
+    if (!CanRun(starter) || (&owner != &starter && !CanRun(owner))) {
         return {};
     }
     RoutineSlot& slot = Allocate(owner, std::move(routine));
@@ -58,7 +69,12 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 RoutineSlot* RoutineScheduler::StartNested(RoutineSlot& parent, Routine routine) {
-    RoutineSlot& child = Allocate(*parent.owner, std::move(routine));
+    Component* const self = routine.Self();
+    Component& owner = self != nullptr ? *self : *parent.owner;
+    if (&owner != parent.owner && !CanRun(owner)) {
+        return nullptr;
+    }
+    RoutineSlot& child = Allocate(owner, std::move(routine));
     const std::uint32_t generation = child.generation;
     child.nestedParent = &parent;
     parent.nestedChild = &child;
@@ -71,6 +87,7 @@ RoutineSlot* RoutineScheduler::StartNested(RoutineSlot& parent, Routine routine)
 }
 
 void RoutineScheduler::Resume(RoutineSlot& slot) {
+    AC_ASSERT(slot.inUse && !slot.running && slot.queue == nullptr, "a resumed routine is live, idle and unqueued");
     slot.wait = RoutineWait::None;
     slot.running = true;
     slot.coroutine.resume();
@@ -89,11 +106,15 @@ void RoutineScheduler::RequestStop(RoutineSlot& slot) {
 }
 
 void RoutineScheduler::Finish(RoutineSlot& slot) {
-    // The nested routine first: its end would wake this one, which the unlink below undoes.
+    AC_ASSERT(slot.inUse && !slot.running, "only a live routine that is not running ends");
+    // The nested routine first: its end would wake this one, which the unlink below undoes. One
+    // of another component belongs to that component and runs on.
     if (RoutineSlot* child = slot.nestedChild) {
         slot.nestedChild = nullptr;
         child->nestedParent = nullptr;
-        RequestStop(*child);
+        if (child->owner == slot.owner) {
+            RequestStop(*child);
+        }
     }
     RoutineQueue::Unlink(slot);
     if (RoutineSlot* parent = slot.nestedParent) {
@@ -128,16 +149,20 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(Component& owner) {
-    // Stopping one may end others of the same owner (its nested routine): restart the walk.
-    bool stoppedOne = true;
-    while (stoppedOne) {
-        stoppedOne = false;
-        for (RoutineSlot* slot = owner.routines_; slot != nullptr; slot = slot->ownerNext) {
-            if (!slot->stopRequested) {
-                RequestStop(*slot);
-                stoppedOne = true;
-                break;
-            }
+    // Ending a routine may end others of the list (its nested steps), so the walk goes on from
+    // the last routine it kept: a running one (on the call stack) is only flagged and stays
+    // listed until control comes back to it, so each step drops a routine or passes one.
+    RoutineSlot* kept = nullptr;
+    for (;;) {
+        RoutineSlot* const slot = kept != nullptr ? kept->ownerNext : owner.routines_;
+        if (slot == nullptr) {
+            return;
+        }
+        if (slot->running) {
+            slot->stopRequested = true;
+            kept = slot;
+        } else {
+            Finish(*slot);
         }
     }
 }
@@ -207,6 +232,53 @@ void RoutineScheduler::ResumePhysicsStep() { ResumeQueue(physicsQueue_); }
 void RoutineScheduler::ResumeFrame() { ResumeQueue(frameQueue_); }
 
 void RoutineScheduler::ResumeEndOfFrame() { ResumeQueue(endOfFrameQueue_); }
+
+void RoutineScheduler::ValidateQueue(const RoutineQueue& queue) const {
+    const RoutineSlot* previous = nullptr;
+    for (const RoutineSlot* slot = queue.Front(); slot != nullptr; slot = slot->next) {
+        AC_VERIFY(slot->queue == &queue, "a queued routine knows its queue");
+        AC_VERIFY(slot->previous == previous, "queue links run both ways");
+        AC_VERIFY(slot->inUse && slot->wait != RoutineWait::None, "a queued routine is live and waiting");
+        previous = slot;
+    }
+}
+
+void RoutineScheduler::Validate() const {
+    ValidateQueue(frameQueue_);
+    ValidateQueue(endOfFrameQueue_);
+    ValidateQueue(physicsQueue_);
+    AC_VERIFY(woken_.Empty(), "no woken routine waits between frames");
+    std::size_t free = 0;
+    for (const RoutineSlot* slot = freeList_; slot != nullptr; slot = slot->ownerNext) {
+        AC_VERIFY(!slot->inUse && slot->queue == nullptr, "a free record is unused and unqueued");
+        ++free;
+    }
+    std::size_t live = 0;
+    for (const RoutineSlot& slot : slots_) {
+        if (!slot.inUse) {
+            continue;
+        }
+        ++live;
+        AC_VERIFY(slot.coroutine && !slot.coroutine.done(), "a live record holds a suspended coroutine");
+        AC_VERIFY(slot.coroutine.promise().slot == &slot, "a coroutine knows its record");
+        AC_VERIFY(!slot.running && !slot.stopRequested, "no routine runs or is stopping between frames");
+        AC_VERIFY(slot.queue != nullptr, "a live routine waits in a queue or on a completion");
+        const Component* owner = slot.owner;
+        AC_VERIFY(owner != nullptr && owner->state_ != ComponentState::Destroyed &&
+                      owner->GameObject().ActiveInHierarchy() && owner->GameObject().IsAlive(),
+                  "a routine's component is alive on an active object");
+        AC_VERIFY(slot.ownerPrevious != nullptr ? slot.ownerPrevious->ownerNext == &slot : owner->routines_ == &slot,
+                  "owner list links run both ways");
+        AC_VERIFY(slot.ownerNext == nullptr ||
+                      (slot.ownerNext->ownerPrevious == &slot && slot.ownerNext->owner == owner),
+                  "an owner list holds only that owner's routines");
+        AC_VERIFY(slot.nestedChild == nullptr || (slot.nestedChild->inUse && slot.nestedChild->nestedParent == &slot),
+                  "a nested routine knows its waiter");
+        AC_VERIFY(slot.nestedParent == nullptr || slot.nestedParent->nestedChild == &slot,
+                  "a waiter knows its nested routine");
+    }
+    AC_VERIFY(live + free == slots_.size(), "every record is live or free");
+}
 
 void RoutineScheduler::ResumeWoken() {
     while (RoutineSlot* slot = woken_.PopFront()) {

@@ -18,10 +18,12 @@ class RoutineScheduler {
 public:
     static RoutineScheduler& Instance();
 
-    // Runs the routine at once up to its first wait. An inactive or destroyed owner cannot run
-    // routines: the routine is dropped with an error in the log and the handle is empty.
-    RoutineHandle Start(Component& owner, Routine routine);
-    // Starts a routine awaited by another one; returns null when it ended at once.
+    // Runs the routine at once up to its first wait, on the component it belongs to (Routine.h).
+    // An inactive or destroyed starter or owner cannot run routines: the routine is dropped with
+    // an error in the log and the handle is empty.
+    RoutineHandle Start(Component& starter, Routine routine);
+    // Starts a routine awaited by another one; returns null when it ended at once or could not
+    // start (its component inactive or destroyed).
     RoutineSlot* StartNested(RoutineSlot& parent, Routine routine);
     void Stop(const RoutineHandle& handle);
     void StopAll(Component& owner);
@@ -40,15 +42,22 @@ public:
     // Resumes the routines whose completion happened; called after every frame phase.
     void ResumeWoken();
 
+    // Walks every record, queue and owner list and aborts on a broken invariant (validate
+    // mode); call between frames.
+    void Validate() const;
+
     // The name of the object a routine record runs on (for log lines).
     static std::string_view OwnerName(const RoutineSlot& slot);
 
 private:
+    // Logs the error and returns false when the component cannot run routines.
+    static bool CanRun(const Component& owner);
     RoutineSlot& Allocate(Component& owner, Routine routine);
     void Resume(RoutineSlot& slot);
     void Finish(RoutineSlot& slot);
     void RequestStop(RoutineSlot& slot);
     void ResumeQueue(RoutineQueue& queue);
+    void ValidateQueue(const RoutineQueue& queue) const;
 
     std::deque<RoutineSlot> slots_;
     RoutineSlot* freeList_ = nullptr;

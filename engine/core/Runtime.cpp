@@ -17,6 +17,7 @@ struct RuntimeState {
     std::vector<EngineSystem*> systems;
     bool inFrame = false;
     bool quit = false;
+    bool validate = false;
 };
 
 RuntimeState& State() {
@@ -51,6 +52,8 @@ void Runtime::Step(float unscaledDelta) {
 
     Time::BeginFrame(unscaledDelta);
     RunSystems(&EngineSystem::ReadInput);
+    world.RunStart();
+    routines.ResumeWoken();
     while (Time::NextFixedStep()) {
         world.RunFixedUpdate();
         routines.ResumeWoken();
@@ -78,6 +81,10 @@ void Runtime::Step(float unscaledDelta) {
     }
     routines.ResumeWoken();
     world.Collect();
+    if (State().validate) {
+        world.Validate();
+        routines.Validate();
+    }
 }
 
 void Runtime::RunFrames(std::int64_t frames, float frameTime) {
@@ -99,6 +106,10 @@ bool Runtime::InFrame() { return State().inFrame; }
 void Runtime::Quit() { State().quit = true; }
 
 bool Runtime::QuitRequested() { return State().quit; }
+
+void Runtime::SetValidate(bool validate) { State().validate = validate; }
+
+bool Runtime::Validating() { return State().validate; }
 
 void Runtime::AddSystem(EngineSystem& system) { State().systems.push_back(&system); }
 

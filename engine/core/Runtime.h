@@ -1,17 +1,19 @@
 #pragma once
 // The frame loop. One frame, in order:
 //   1. input (systems' ReadInput)
-//   2. physics steps, as many as the game time needs; each: FixedUpdate, simulation, contact
+//   2. Start of newly started components (those created or loaded since the last frame), so
+//      that they take part in this frame's physics steps
+//   3. physics steps, as many as the game time needs; each: FixedUpdate, simulation, contact
 //      callbacks, then routines waiting for the physics step
-//   3. Start of newly started components
-//   4. Update
-//   5. routines waiting for the next frame or for seconds
-//   6. tweens (systems' AdvanceTweens)
-//   7. LateUpdate
-//   8. rendering (systems' Render)
-//   9. routines waiting for the end of the frame, then systems' EndFrame
-//  10. deferred and timed destroys
-//  11. a requested scene load
+//   4. Start of the components started during the physics steps
+//   5. Update
+//   6. routines waiting for the next frame or for seconds
+//   7. tweens (systems' AdvanceTweens)
+//   8. LateUpdate
+//   9. rendering (systems' Render)
+//  10. routines waiting for the end of the frame, then systems' EndFrame
+//  11. deferred and timed destroys
+//  12. a requested scene load
 // Routines woken by a completion resume right after the phase in which it happened.
 #include <cstdint>
 
@@ -41,6 +43,11 @@ public:
     // Systems run in the order they were added; the caller keeps them alive until removed.
     static void AddSystem(EngineSystem& system);
     static void RemoveSystem(EngineSystem& system);
+
+    // Validate mode (tests): after every frame the world's and the routine scheduler's structures
+    // are walked, and a broken invariant aborts the run with its description.
+    static void SetValidate(bool validate);
+    static bool Validating();
 
     // Tears the world down (every object destroyed with its callbacks, routines stopped,
     // scenes forgotten, time back to zero) so that the next run starts clean. Systems stay

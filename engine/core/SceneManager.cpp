@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "engine/core/CreationBatch.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 
@@ -77,6 +78,8 @@ void SceneManager::LoadSceneNow(int buildIndex) {
         CreationBatch batch;
         scene.build();
     }
+    // A moment to persist the preferences: a kill later loses only what changes after it.
+    PlayerPrefs::Save();
 }
 
 bool SceneManager::RunPendingLoad() {

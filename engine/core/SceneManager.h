@@ -1,7 +1,8 @@
 #pragma once
 // The build list (index -> scene; 0 is the start-up scene) and scene loading. A load asked
 // during a frame happens at that frame's end: every object not marked to survive is destroyed,
-// then the new scene's objects are created; they get their first frame on the next frame.
+// then the new scene's objects are created; they get their first frame on the next frame. After
+// every load the preferences are saved.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -79,7 +79,7 @@ void Time::BeginFrame(float unscaledDelta) {
     ++c.frameCount;
     c.unscaledDeltaTime = unscaledDelta;
     c.unscaledTime += unscaledDelta;
-    c.deltaTime = unscaledDelta * c.timeScale;
+    c.deltaTime = std::min(unscaledDelta * c.timeScale, MaximumDeltaTime());
     c.gameTime += c.deltaTime;
 }
 

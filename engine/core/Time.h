@@ -2,8 +2,10 @@
 // Game time: the clock components read, and the driver the frame loop advances.
 //
 // Game time is scaled wall time: each frame advances it by the frame's unscaled delta times the
-// time scale. Physics steps run on a fixed 0.02 s grid of game time, as many per frame as the
-// game time needs; inside a step DeltaTime() reads FixedDeltaTime(). Headless runs pass a fixed
+// time scale, at most MaximumDeltaTime(), so that after a long stall (a debugger, a suspended
+// machine) the game slows down for a frame instead of running a flood of physics steps. Physics
+// steps run on a fixed 0.02 s grid of game time, as many per frame as the game time needs;
+// inside a step DeltaTime() reads FixedDeltaTime(). Headless runs pass a fixed
 // unscaled delta to BeginFrame, so every run sees the same times.
 #include <cstdint>
 
@@ -15,6 +17,8 @@ public:
 
     // Seconds the current frame advanced game time (FixedDeltaTime() inside a physics step).
     static float DeltaTime();
+    // The most game time one frame advances: a third of a second.
+    static constexpr float MaximumDeltaTime() { return 1.0f / 3.0f; }
     // Seconds the current frame took, ignoring the time scale.
     static float UnscaledDeltaTime();
     // Scaled seconds since the start (or the last Reset).

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
+#include "base/Assert.h"
 #include "base/Exceptions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/LifecycleCall.h"
@@ -29,7 +31,7 @@ World& World::Instance() {
 
 GameObject& World::CreateObject(std::string name) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), false));
-    object->awaitingCreation_ = !batchStarts_.empty();
+    object->state_ = batchStarts_.empty() ? ObjectState::Live : ObjectState::Building;
     GameObject& created = *object;
     Register(std::move(object));
     TraceObject("created", created);
@@ -55,10 +57,10 @@ void World::EndCreation() {
     }
     for (std::size_t i = start; i < objects_.size(); ++i) {
         GameObject* object = objects_[i].get();
-        if (object == nullptr || !object->awaitingCreation_) {
+        if (object == nullptr || object->state_ != ObjectState::Building) {
             continue;
         }
-        object->awaitingCreation_ = false;
+        object->state_ = ObjectState::Live;
         for (std::size_t c = 0; c < object->components_.size() && object->activeInHierarchy_; ++c) {
             if (Component* component = object->components_[c].get()) {
                 WakeComponent(*component);
@@ -69,18 +71,18 @@ void World::EndCreation() {
 
 void World::ComponentAdded(Component& component) {
     const GameObject& object = component.GameObject();
-    if (object.asset_ || object.awaitingCreation_ || !object.activeInHierarchy_) {
+    if (object.asset_ || object.state_ == ObjectState::Building || !object.activeInHierarchy_) {
         return;
     }
     WakeComponent(component);
 }
 
 void World::WakeComponent(Component& component) {
-    if (component.destroyed_ || component.gameObject_->destroying_) {
+    if (component.state_ == ComponentState::Destroyed || component.gameObject_->state_ == ObjectState::Destroying) {
         return;
     }
-    if (!component.awoken_) {
-        component.awoken_ = true;
+    if (component.state_ == ComponentState::Created) {
+        component.state_ = ComponentState::Awake;
         LifecycleCall::Run(component, "Awake", [&] { component.Awake(); });
     }
     NotifyEnabled(component);
@@ -88,20 +90,24 @@ void World::WakeComponent(Component& component) {
 
 void World::NotifyEnabled(Component& component) {
     const GameObject& object = *component.gameObject_;
-    if (!component.enabled_ || component.enabledNotified_ || !component.awoken_ || component.destroyed_ ||
-        object.destroying_ || object.asset_ || object.awaitingCreation_ || !object.activeInHierarchy_ ||
+    const ComponentState state = component.state_;
+    if (!component.enabled_ || (state != ComponentState::Awake && state != ComponentState::Disabled) ||
+        object.state_ != ObjectState::Live || object.asset_ || !object.activeInHierarchy_ ||
         &component == object.transform_) {
         return;
     }
-    component.enabledNotified_ = true;
+    component.state_ = state == ComponentState::Awake ? ComponentState::Enabled : ComponentState::Started;
     LifecycleCall::Run(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
 void World::NotifyDisabled(Component& component) {
-    if (!component.enabledNotified_) {
+    if (component.state_ == ComponentState::Enabled) {
+        component.state_ = ComponentState::Awake;
+    } else if (component.state_ == ComponentState::Started) {
+        component.state_ = ComponentState::Disabled;
+    } else {
         return;
     }
-    component.enabledNotified_ = false;
     LifecycleCall::Run(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
@@ -123,7 +129,7 @@ void World::SetActive(GameObject& object, bool active) {
     }
     object.activeSelf_ = active;
     // An object still being built is only getting its initial state.
-    if (!object.asset_ && !object.awaitingCreation_) {
+    if (!object.asset_ && object.state_ != ObjectState::Building) {
         TraceObject(active ? "activated" : "deactivated", object);
     }
     ApplyActivity(object);
@@ -138,7 +144,7 @@ void World::ApplyActivity(GameObject& object) {
         return;
     }
     object.activeInHierarchy_ = active;
-    if (!object.asset_ && !object.awaitingCreation_ && !object.destroying_) {
+    if (!object.asset_ && object.state_ == ObjectState::Live) {
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component* component = object.components_[c].get();
             if (component == nullptr) {
@@ -206,7 +212,7 @@ void World::RunDueDestroys() {
 }
 
 void World::DestroyNow(GameObject& object) {
-    if (object.destroying_) {
+    if (object.state_ == ObjectState::Destroying) {
         return;
     }
     if (object.asset_) {
@@ -221,7 +227,7 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::DisableForDestroy(GameObject& object) {
-    object.destroying_ = true;
+    object.state_ = ObjectState::Destroying;
     for (std::size_t c = 0; c < object.components_.size(); ++c) {
         if (Component* component = object.components_[c].get()) {
             NotifyDisabled(*component);
@@ -237,7 +243,8 @@ void World::DisableForDestroy(GameObject& object) {
 void World::CallOnDestroy(GameObject& object) {
     for (std::size_t c = 0; c < object.components_.size(); ++c) {
         Component* component = object.components_[c].get();
-        if (component != nullptr && component->awoken_ && !component->destroyed_) {
+        if (component != nullptr && component->state_ != ComponentState::Created &&
+            component->state_ != ComponentState::Destroyed) {
             LifecycleCall::Run(*component, "OnDestroy", [&] { component->OnDestroy(); });
         }
     }
@@ -251,7 +258,7 @@ void World::Bury(GameObject& object) {
     TraceObject("destroyed", object);
     for (const auto& component : object.components_) {
         if (component) {
-            component->destroyed_ = true;
+            component->state_ = ComponentState::Destroyed;
             RoutineScheduler::Instance().StopAll(*component);
             component->Life()->alive = false;
         }
@@ -260,12 +267,14 @@ void World::Bury(GameObject& object) {
     for (Transform* child : object.transform_->Children()) {
         Bury(child->GameObject());
     }
+    AC_ASSERT(object.worldIndex_ < objects_.size() && objects_[object.worldIndex_].get() == &object,
+              "a scene object's slot holds it");
     buriedObjects_.push_back(std::move(objects_[object.worldIndex_]));
 }
 
 void World::DestroyNow(Component& component) {
     GameObject& object = *component.gameObject_;
-    if (component.destroyed_ || object.destroying_) {
+    if (component.state_ == ComponentState::Destroyed || object.state_ == ObjectState::Destroying) {
         return;
     }
     if (&component == object.transform_) {
@@ -276,15 +285,19 @@ void World::DestroyNow(Component& component) {
         Debug::LogError("Destroying a template's component is not allowed: \"" + object.Name() + "\"");
         return;
     }
-    component.destroyed_ = true;
-    NotifyDisabled(component);
+    // Destroyed first, so that the component is not found from its own OnDisable and OnDestroy.
+    const ComponentState before = std::exchange(component.state_, ComponentState::Destroyed);
+    if (before == ComponentState::Enabled || before == ComponentState::Started) {
+        LifecycleCall::Run(component, "OnDisable", [&] { component.OnDisable(); });
+    }
     RoutineScheduler::Instance().StopAll(component);
-    if (component.awoken_) {
+    if (before != ComponentState::Created) {
         LifecycleCall::Run(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
     component.Life()->alive = false;
     const auto slot = std::find_if(object.components_.begin(), object.components_.end(),
                                    [&](const auto& held) { return held.get() == &component; });
+    AC_ASSERT(slot != object.components_.end(), "a component is held by its object");
     buriedComponents_.push_back(std::move(*slot));
     object.hasRemovedComponents_ = true;
     needsCollect_ = true;
@@ -299,7 +312,7 @@ void World::ForEachStarted(Moment moment) {
         }
         for (std::size_t c = 0; c < object->components_.size(); ++c) {
             Component* component = object->components_[c].get();
-            if (component != nullptr && component->started_ && component->enabledNotified_) {
+            if (component != nullptr && component->state_ == ComponentState::Started) {
                 moment(*component);
             }
         }
@@ -320,8 +333,8 @@ void World::RunStart() {
         }
         for (std::size_t c = 0; c < object->components_.size(); ++c) {
             Component* component = object->components_[c].get();
-            if (component != nullptr && component->enabledNotified_ && !component->started_) {
-                component->started_ = true;
+            if (component != nullptr && component->state_ == ComponentState::Enabled) {
+                component->state_ = ComponentState::Started;
                 LifecycleCall::Run(*component, "Start", [&] { component->Start(); });
             }
         }
@@ -369,6 +382,50 @@ void World::Collect() {
             object.hasRemovedComponents_ = false;
             std::erase_if(object.components_, [](const auto& component) { return component == nullptr; });
         }
+    }
+}
+
+void World::ValidateObject(const GameObject& object, std::size_t index) const {
+    AC_VERIFY(object.worldIndex_ == index, "an object knows its slot");
+    AC_VERIFY(object.state_ == ObjectState::Live && !object.asset_ && object.IsAlive(),
+              "a listed object is a live scene object");
+    AC_VERIFY(!object.components_.empty() && object.components_[0].get() == object.transform_,
+              "an object's first component is its Transform");
+    const Transform* parent = object.transform_->Parent();
+    AC_VERIFY(object.activeInHierarchy_ ==
+                  (object.activeSelf_ && (parent == nullptr || parent->GameObject().activeInHierarchy_)),
+              "an object is active in the hierarchy when it and its parent are");
+    if (parent != nullptr) {
+        const auto& siblings = parent->Children();
+        AC_VERIFY(std::find(siblings.begin(), siblings.end(), object.transform_) != siblings.end(),
+                  "a parent lists its child");
+        AC_VERIFY(parent->GameObject().state_ == ObjectState::Live && parent->GameObject().IsAlive(),
+                  "a parent is a live object");
+    }
+    for (const Transform* child : object.transform_->Children()) {
+        AC_VERIFY(child->Parent() == object.transform_, "a child names its parent");
+    }
+    for (const auto& held : object.components_) {
+        AC_VERIFY(held != nullptr, "no destroyed component is left between frames");
+        const Component& component = *held;
+        AC_VERIFY(component.gameObject_ == &object && component.IsAlive(), "a component is alive on its object");
+        const ComponentState state = component.state_;
+        AC_VERIFY(state != ComponentState::Destroyed, "a listed component is not destroyed");
+        const bool enabled = state == ComponentState::Enabled || state == ComponentState::Started;
+        AC_VERIFY(!enabled || (component.enabled_ && object.activeInHierarchy_),
+                  "an enabled component is enabled on an active object");
+        AC_VERIFY(!object.activeInHierarchy_ || state != ComponentState::Created,
+                  "a component of an active object is awake");
+    }
+}
+
+void World::Validate() const {
+    AC_VERIFY(batchStarts_.empty(), "no creation batch is open between frames");
+    AC_VERIFY(!needsCollect_ && buriedObjects_.empty() && buriedComponents_.empty(),
+              "what was destroyed is freed between frames");
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        AC_VERIFY(objects_[i] != nullptr, "no empty slot is left between frames");
+        ValidateObject(*objects_[i], i);
     }
 }
 

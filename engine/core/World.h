@@ -49,6 +49,9 @@ public:
     void DestroyScene(bool includeSurvivors);
     // Frees what the frame destroyed and closes the gaps in the lists.
     void Collect();
+    // Walks every object, its components and its hierarchy and aborts on a broken invariant
+    // (validate mode); call between frames, after Collect.
+    void Validate() const;
 
 private:
     struct PendingDestroy {
@@ -59,6 +62,7 @@ private:
     };
 
     void Register(std::unique_ptr<GameObject> object);
+    void ValidateObject(const GameObject& object, std::size_t index) const;
     void WakeComponent(Component& component);
     void NotifyEnabled(Component& component);
     void NotifyDisabled(Component& component);

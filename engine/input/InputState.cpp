@@ -64,6 +64,9 @@ void InputState::Apply(const PlatformEvent& event) {
             break;
         case Kind::Quit:
         case Kind::Resized:
+        case Kind::FocusLost:
+        case Kind::Minimized:
+        case Kind::Backgrounded:
             break;
     }
 }

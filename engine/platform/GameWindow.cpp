@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -15,12 +16,6 @@
 #include "engine/render/RenderSystem.h"
 
 namespace Engine {
-namespace {
-
-// A frame that took longer (a stall, a debugger) still advances the game by at most this.
-constexpr double kLongestFrame = 0.1;
-
-}  // namespace
 
 GameWindow::GameWindow(const DisplayOptions& options, bool hidden) : pending_(options.screenshots) {
     WindowOptions window;
@@ -54,6 +49,10 @@ bool GameWindow::HandleEvents() {
                     Screen::SetSize(event.width, event.height);
                 }
                 break;
+            // The system may end the app from here on without a clean quit.
+            case PlatformEvent::Kind::FocusLost:
+            case PlatformEvent::Kind::Minimized:
+            case PlatformEvent::Kind::Backgrounded: PlayerPrefs::Save(); break;
             case PlatformEvent::Kind::KeyDown:
                 if (event.key == PlatformKey::F11) {
                     platform_->SetFullScreen(!platform_->FullScreen());
@@ -101,7 +100,8 @@ void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime) {
             break;
         }
         const double now = platform_->Seconds();
-        const double measured = std::clamp(now - last, 0.0, kLongestFrame);
+        // After a stall the clock caps the game time the frame advances (Time::MaximumDeltaTime).
+        const double measured = std::max(now - last, 0.0);
         last = now;
         const bool fixedStep = !pending_.empty() || frame == 0;
         Runtime::Step(fixedStep ? frameTime : static_cast<float>(measured));

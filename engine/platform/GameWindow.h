@@ -1,7 +1,9 @@
 #pragma once
 // Plays the game in a desktop window: the same frame loop as headless runs, paced by the display
 // (or by the frame rate where the display does not pace), drawn by the render system, with the
-// window's pointer, finger and key events queued for the input service's next frame. Keys of
+// window's pointer, finger and key events queued for the input service's next frame. When the
+// window loses the focus, is minimised or hidden, or the app goes to the background, the
+// preferences are saved, since the system may end the app from there. Keys of
 // the window itself: F11 toggles full screen, F12 writes a screenshot. Requested screenshots are
 // written from the first frame whose game time reaches their time; while any are pending, frames
 // advance by the fixed frame time so that the same command line gives the same pictures.

@@ -27,6 +27,11 @@ struct PlatformEvent {
         FingerMove,   // finger, position
         KeyDown,      // key (not repeated while held)
         KeyUp,        // key
+        // The app moves out of the player's sight or reach: moments to persist what must not be
+        // lost if the system ends it there.
+        FocusLost,     // the window lost the keyboard focus
+        Minimized,     // the window was minimised or hidden (a browser tab put away)
+        Backgrounded,  // the app is paused or sent to the background, or the system ends it
     };
 
     Kind kind = Kind::Quit;

@@ -7,6 +7,12 @@
 namespace Engine {
 namespace {
 
+PlatformEvent OfKind(PlatformEvent::Kind kind) {
+    PlatformEvent event;
+    event.kind = kind;
+    return event;
+}
+
 PlatformEvent Pointer(PlatformEvent::Kind kind, Vector2 position) {
     PlatformEvent event;
     event.kind = kind;
@@ -71,14 +77,22 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<PlatformE
     switch (event.type) {
         case SDL_QUIT: out.push_back(PlatformEvent{}); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                PlatformEvent resized;
-                resized.kind = PlatformEvent::Kind::Resized;
-                resized.width = drawableWidth_;
-                resized.height = drawableHeight_;
-                out.push_back(resized);
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    PlatformEvent resized = OfKind(PlatformEvent::Kind::Resized);
+                    resized.width = drawableWidth_;
+                    resized.height = drawableHeight_;
+                    out.push_back(resized);
+                    break;
+                }
+                case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(OfKind(PlatformEvent::Kind::FocusLost)); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: out.push_back(OfKind(PlatformEvent::Kind::Minimized)); break;
+                default: break;
             }
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING: out.push_back(OfKind(PlatformEvent::Kind::Backgrounded)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID) {

@@ -1,8 +1,10 @@
 #include "numerics/detail/Multiply.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
+#include "base/Assert.h"
 #include "numerics/detail/LimbArithmetic.h"
 #include "numerics/detail/Scratch.h"
 
@@ -13,6 +15,12 @@ constexpr std::size_t KaratsubaThreshold = 24;  // limbs of the shorter operand
 constexpr std::size_t Toom3Threshold = 110;
 constexpr std::size_t SquareKaratsubaThreshold = 40;
 constexpr std::size_t SquareToom3Threshold = 140;
+
+// The limb ranges [x, x + xn) and [y, y + yn) share no limb.
+[[maybe_unused]] bool Disjoint(const Limb* x, std::size_t xn, const Limb* y, std::size_t yn) {
+    const std::less<const Limb*> before;
+    return !before(x, y + yn) || !before(y, x + xn);
+}
 
 // Scratch limbs that MultiplyRecursive may use for operands of up to n limbs.
 constexpr std::size_t ScratchFor(std::size_t n) { return 8 * n + 64 * 8; }
@@ -258,6 +266,8 @@ void MultiplyRecursive(Limb* r, const Limb* a, std::size_t an, const Limb* b, st
 }  // namespace
 
 void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+    AC_ASSERT(an >= bn && bn >= 1, "Multiply needs an >= bn >= 1");
+    AC_ASSERT(Disjoint(r, an + bn, a, an) && Disjoint(r, an + bn, b, bn), "Multiply's result overlaps an operand");
     if (bn < KaratsubaThreshold && !(a == b && an == bn)) {
         MultiplyBasecase(r, a, an, b, bn);
         return;

@@ -21,10 +21,12 @@ std::vector<std::string> EventsOf(const std::string& prefix) {
 
 void CoreTest::SetUp() {
     Runtime::Reset();
+    Runtime::SetValidate(true);
     Events().clear();
 }
 
 void CoreTest::TearDown() {
+    Runtime::SetValidate(false);
     Runtime::Reset();
     Events().clear();
 }

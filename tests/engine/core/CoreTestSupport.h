@@ -1,5 +1,6 @@
 #pragma once
-// Shared by the engine core tests: a fixture that gives every test a clean world, and a
+// Shared by the engine core tests: a fixture that gives every test a clean world checked after
+// every frame (validate mode), and a
 // component that records its lifecycle moments into one event list.
 #include <gtest/gtest.h>
 

@@ -42,9 +42,9 @@ TEST_F(LifecycleTest, ObjectCreatedMidFrameStartsOnceBeforeItsFirstUpdate) {
     EXPECT_THAT(EventsOf("late:"), ElementsAre("late:Awake", "late:OnEnable"));
     Runtime::Step();
     Runtime::Step();
-    // Frame 2's physics step comes before Start, so the first FixedUpdate is in frame 3.
-    EXPECT_THAT(EventsOf("late:"), ElementsAre("late:Awake", "late:OnEnable", "late:Start", "late:Update",
-                                               "late:LateUpdate", "late:FixedUpdate", "late:Update",
+    // Start comes before frame 2's physics step, which the new object takes part in.
+    EXPECT_THAT(EventsOf("late:"), ElementsAre("late:Awake", "late:OnEnable", "late:Start", "late:FixedUpdate",
+                                               "late:Update", "late:LateUpdate", "late:FixedUpdate", "late:Update",
                                                "late:LateUpdate"));
 }
 
@@ -58,7 +58,8 @@ TEST_F(LifecycleTest, InactiveObjectsGetNoCallsUntilActivated) {
     object.SetActive(true);
     EXPECT_THAT(Events(), ElementsAre("s:Awake", "s:OnEnable"));
     Runtime::Step();
-    EXPECT_THAT(EventsOf("s:"), ElementsAre("s:Awake", "s:OnEnable", "s:Start", "s:Update", "s:LateUpdate"));
+    EXPECT_THAT(EventsOf("s:"),
+                ElementsAre("s:Awake", "s:OnEnable", "s:Start", "s:FixedUpdate", "s:Update", "s:LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoFrameCallsAndStartWaitsForEnable) {
@@ -69,8 +70,8 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoFrameCallsAndStartWaitsForEnable) {
 
     recorder.SetEnabled(true);
     Runtime::Step();
-    EXPECT_THAT(Events(), ElementsAre("d:Awake", "d:OnEnable", "d:OnDisable", "d:OnEnable", "d:Start", "d:Update",
-                                      "d:LateUpdate"));
+    EXPECT_THAT(Events(), ElementsAre("d:Awake", "d:OnEnable", "d:OnDisable", "d:OnEnable", "d:Start",
+                                      "d:FixedUpdate", "d:Update", "d:LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DestroyRunsDisabledThenDestroyed) {

@@ -173,6 +173,47 @@ TEST_F(RoutineTest, StoppingARoutineStopsTheRoutineItAwaits) {
     EXPECT_THAT(Events(), ElementsAre("outer:begin", "inner:begin"));
 }
 
+TEST_F(RoutineTest, StopAllEndsEveryRoutineOfTheComponentFromInsideOneOfThemToo) {
+    // Many waiting routines, nested chains, and the caller itself (running when it stops them):
+    // every one ends, the caller at its next wait; another component's routine runs on.
+    struct Stopper {
+        static Routine Run(Host& host, int* reached) {
+            co_await NextFrame{};
+            co_await StopAllFromNested(host, reached);
+            ++*reached;  // never: stopping ended this routine too
+        }
+        static Routine StopAllFromNested(Host& host, int* reached) {
+            host.StopAllRoutines();
+            ++*reached;  // runs on up to the next wait
+            co_await NextFrame{};
+            ++*reached;
+        }
+    };
+    Host& host = MakeHost();
+    Host& other = MakeHost("other");
+    std::vector<RoutineHandle> handles;
+    int frames = 0;
+    for (int i = 0; i < 500; ++i) {
+        handles.push_back(host.StartRoutine(CountFrames(&frames)));
+        handles.push_back(host.StartRoutine(AwaitNested()));
+    }
+    int otherFrames = 0;
+    other.StartRoutine(CountFrames(&otherFrames));
+    int reached = 0;
+    handles.push_back(host.StartRoutine(Stopper::Run(host, &reached)));
+    Runtime::Step();
+    EXPECT_EQ(reached, 1);
+    for (const RoutineHandle& handle : handles) {
+        EXPECT_FALSE(handle.IsRunning());
+    }
+    const int framesAtStop = frames;
+    Runtime::RunFrames(3);
+    EXPECT_EQ(frames, framesAtStop);
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(otherFrames, 4);
+    EXPECT_TRUE(host.StartRoutine(CountFrames(&frames)).IsRunning()) << "the component can start routines again";
+}
+
 TEST_F(RoutineTest, RoutinesStopOnDestroyAndDeactivateButNotOnDisable) {
     struct Case {
         const char* name;

@@ -89,8 +89,8 @@ TEST_F(SceneManagerTest, LoadsAtTheEndOfTheFrameAndKeepsSurvivors) {
                                                "boot:LateUpdate", "boot:OnDisable", "boot:OnDestroy"));
 
     Runtime::Step();
-    EXPECT_THAT(EventsOf("main:"), ElementsAre("main:Awake", "main:OnEnable", "main:Start", "main:Update",
-                                               "main:LateUpdate"));
+    EXPECT_THAT(EventsOf("main:"), ElementsAre("main:Awake", "main:OnEnable", "main:Start", "main:FixedUpdate",
+                                               "main:Update", "main:LateUpdate"));
     EXPECT_EQ(keeper.frames, 3) << "the survivor keeps its state";
     EXPECT_TRUE(keeper.IsAlive());
 

@@ -72,7 +72,7 @@ TEST_F(TweenRunnerTest, EndsExactlyAtTheFrameWhoseGameTimeReachesTheDuration) {
 
 TEST_F(TweenRunnerTest, DefaultEaseIsOutQuad) {
     FloatTween(10.0f, 1.0f);
-    Frame(0.5f);
+    Frames(2, 0.25f);
     EXPECT_FLOAT_EQ(value_, 7.5f);
 }
 
@@ -197,7 +197,7 @@ TEST_F(TweenRunnerTest, KillLeavesTheValueAndCompleteJumpsToTheEnd) {
                           .SetEase(Ease::Linear)
                           .OnUpdate([&] { ++updates; })
                           .OnComplete([&] { ++completions; });
-        Frame(0.5f);
+        Frames(2, 0.25f);
         updates = 0;
         c.complete ? tween.Complete() : tween.Kill();
         EXPECT_FALSE(tween.IsActive());

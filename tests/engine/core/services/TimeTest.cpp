@@ -56,6 +56,37 @@ TEST_F(TimeTest, SixtyHertzFramesTakeAtMostOneStepEach) {
     }
 }
 
+TEST_F(TimeTest, ALongFrameAdvancesGameTimeByAtMostTheMaximumDelta) {
+    struct Case {
+        const char* name;
+        float before;  // a frame of this many seconds first (what the physics has not caught up)
+        float scale;
+        float delta;
+        std::int64_t steps;  // of the long frame
+        double advance;      // of the game time in the long frame
+    };
+    const double cap = Time::MaximumDeltaTime();
+    const Case cases[] = {
+        {"stall", 0.0f, 1.0f, 10.0f, 16, cap},
+        {"stall after part of a step", 0.019f, 1.0f, 10.0f, 17, cap},
+        {"scaled past the cap", 0.0f, 2.0f, 0.2f, 16, cap},
+        {"just under the cap", 0.0f, 1.0f, 0.3f, 15, 0.3f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Time::Reset();
+        Time::SetTimeScale(test.scale);
+        RunFrames(1, test.before);
+        const double gameBefore = Time::GameTimeAsDouble();
+        const double unscaledBefore = Time::UnscaledTimeAsDouble();
+        EXPECT_EQ(RunFrames(1, test.delta), test.steps);
+        EXPECT_EQ(Time::GameTimeAsDouble() - gameBefore, test.advance);
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), static_cast<float>(test.advance));
+        EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), test.delta) << "wall time is not capped";
+        EXPECT_NEAR(Time::UnscaledTimeAsDouble() - unscaledBefore, test.delta, 1e-6);
+    }
+}
+
 TEST_F(TimeTest, TimeScaleScalesGameTimeAndSteps) {
     struct Case {
         float scale;
