@@ -119,7 +119,7 @@ void SceneFile::ReadObjects(Kind kind) {
     std::vector<std::string> parentIds;
     std::map<std::string, std::size_t, std::less<>> indexById;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        SceneObjectEntry entry = ReadObject((*list)[i], i, kind);
+        SceneObjectEntry entry = ReadObject((*list)[i], i);
         if (indexById.contains(entry.id)) {
             Fail(entry, "the id \"" + entry.id + "\" is used by another object of this file");
         }
@@ -140,7 +140,7 @@ void SceneFile::ReadObjects(Kind kind) {
     }
 }
 
-SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t index, Kind kind) const {
+SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t index) const {
     if (!object.is_object()) {
         Fail("objects[" + std::to_string(index) + "] must be an object");
     }
@@ -150,6 +150,9 @@ SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t
         Fail("objects[" + std::to_string(index) + "] needs an \"id\": a non-empty string");
     }
     entry.id = id->get<std::string>();
+    if (entry.id.find('/') != std::string::npos) {
+        Fail(entry, "an id cannot contain \"/\" (it separates the ids of a path into a placed template)");
+    }
     const nlohmann::json* name = Member(object, "name");
     if (name != nullptr && !name->is_string()) {
         Fail(entry, "\"name\" must be a string");
@@ -157,9 +160,6 @@ SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t
     entry.name = name != nullptr ? name->get<std::string>() : std::string{};
     const nlohmann::json* placed = Member(object, "template");
     if (placed != nullptr) {
-        if (kind == Kind::Template) {
-            Fail(entry, "a template cannot place another template (refer to it from a field instead)");
-        }
         if (!placed->is_string() || placed->get_ref<const std::string&>().empty()) {
             Fail(entry, "\"template\" must be a template path such as \"levels/level01\"");
         }

@@ -126,8 +126,6 @@ TEST_F(SceneTest, ErrorNamesFileObjectComponentAndFieldInOneLine) {
 const BadFile kBadTemplates[] = {
     {"two roots", R"({"objects": [{"id": "a"}, {"id": "b"}]})", "exactly one root object"},
     {"no objects", R"({"objects": []})", "exactly one root object"},
-    {"placing a template", R"({"objects": [{"id": "a", "template": "jets/wingman"}]})",
-     "a template cannot place another template"},
 };
 
 class TemplateFileErrorTest : public SceneTest, public ::testing::WithParamInterface<BadFile> {};
