@@ -84,6 +84,27 @@ const BadFile kBadScenes[] = {
      "field \"opaque\": a field of type SceneTestOpaque cannot be set from a file"},
     {"missing placed template", R"({"objects": [)" AHEAD R"({"id": "b", "template": "levels/none"}]})",
      "object \"b\": the template \"levels/none\" does not load"},
+    {"id with a slash", R"({"objects": [{"id": "a/b"}]})", "object \"a/b\": an id cannot contain \"/\""},
+    {"path into an object placing no template", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestJet", "fields": {"target": {"ref": "a/Body"}}}]}]})",
+     "field \"target\": \"a/Body\" looks inside the object \"a\", which places no template"},
+    {"path to an unknown id inside a placed template", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestJet", "fields": {"target": {"ref": "squad/Nope"}}}]}]})",
+     "field \"target\": the template \"levels/level01\" placed as \"squad\" has no object with the id path \"Nope\""},
+    {"path to an object inside a placed template without the component", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestJet", "fields": {"wingman": {"ref": "squad/spawns", "component": "SceneTestJet"}}}]}]})",
+     "field \"wingman\": the object \"Spawns\" has no SceneTestJet component"},
+    {"path below an object of a placed template", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestJet", "fields": {"target": {"ref": "squad/leader/x"}}}]}]})",
+     "has no object with the id path \"leader/x\""},
+    {"unknown member of a data object in an array", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestSpawner", "fields": {"groups": [{"name": "a"}, {"nmae": "b"}]}}]}]})",
+     "field \"groups[1].nmae\": unknown field: SceneTestGroup has no designer-set field of that name"},
+    {"bad value in a data object inside a data object", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestSpawner", "fields": {"groups": [{"growth": {"rate": "fast"}}]}}]}]})",
+     "field \"groups[0].growth.rate\": expected a number, got \"fast\""},
+    {"bad array element in a data object", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestSpawner", "fields": {"groups": [{"templates": [{"template": "jets/wingman"}, {"template": "jets/none"}]}]}}]}]})",
+     "field \"groups[0].templates[1]\": the template \"jets/none\" does not load"},
+    {"data object that is not an object", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestSpawner", "fields": {"growth": 3}}]}]})",
+     "field \"growth\": expected an object of SceneTestGrowth fields, got 3"},
+    {"missing reference in a data object", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestSpawner", "fields": {"spawns": [{"point": {"ref": "ghost"}}]}}]}]})",
+     "field \"spawns[0].point\": no object of this file has the id \"ghost\""},
+    {"bad text of a value type", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestSpawner", "fields": {"groups": [{"growth": {"share": "3/0"}}]}}]}]})",
+     "field \"groups[0].growth.share\": expected a fraction such as \"3/4\", got \"3/0\""},
     {"components on a placed template", R"({"objects": [{"id": "b", "template": "levels/level01", "components": []}]})",
      "unknown key \"components\" (an object placing a template takes"},
 };
@@ -126,6 +147,14 @@ TEST_F(SceneTest, ErrorNamesFileObjectComponentAndFieldInOneLine) {
 const BadFile kBadTemplates[] = {
     {"two roots", R"({"objects": [{"id": "a"}, {"id": "b"}]})", "exactly one root object"},
     {"no objects", R"({"objects": []})", "exactly one root object"},
+    {"placing a missing template", R"({"objects": [{"id": "a"}, {"id": "b", "parent": "a", "template": "jets/none"}]})",
+     "templates/bad.json: object \"b\": the template \"jets/none\" does not load: templates/jets/none.json: no such file"},
+    {"path to an unknown id in a placed template", R"({"objects": [
+        {"id": "a", "components": [{"type": "SceneTestRadar", "fields": {"tracked": {"ref": "w/enemy1/Nope"}}}]},
+        {"id": "w", "parent": "a", "template": "levels/wave"}]})",
+     "field \"tracked\": the template \"levels/wave\" placed as \"w\" has no object with the id path \"enemy1/Nope\""},
+    {"placed root with components", R"({"objects": [{"id": "a", "template": "jets/wingman", "components": []}]})",
+     "unknown key \"components\""},
 };
 
 class TemplateFileErrorTest : public SceneTest, public ::testing::WithParamInterface<BadFile> {};
