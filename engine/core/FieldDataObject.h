@@ -24,6 +24,10 @@
 
 namespace Engine {
 
+// The table of a data object type T: T's members (or those of a base of T).
+template <class T>
+using DataTable = BasicFieldTable<T>;
+
 template <class T>
 concept DataObject = std::default_initializable<T> && requires(DataTable<T>& table) { T::Describe(table); };
 

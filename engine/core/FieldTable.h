@@ -1,9 +1,9 @@
 #pragma once
 // The designer-set fields of one type: name, member and type, registered once by the type's
 // static Describe. A component type's table is a FieldTable (Describe(FieldTable&)); a designer
-// data object's, a plain struct or class set as a field (FieldDataObject.h), is a DataTable<T>
-// (Describe(DataTable<T>&)). The same table serves cloning, scene files and validation; default
-// values are those of a freshly made object.
+// data object's, a plain struct or class set as a field, is a DataTable<T>
+// (Describe(DataTable<T>&), declared in FieldDataObject.h). The same table serves cloning, scene
+// files and validation; default values are those of a freshly made object.
 #include <concepts>
 #include <memory>
 #include <string>
@@ -119,7 +119,5 @@ private:
 };
 
 using FieldTable = BasicFieldTable<Component>;
-template <class T>
-using DataTable = BasicFieldTable<T>;
 
 }  // namespace Engine

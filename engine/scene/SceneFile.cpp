@@ -275,14 +275,26 @@ void SceneFile::LinkParents(const std::vector<std::string>& parentIds,
 }
 
 void SceneFile::CheckNoCycles() const {
-    // A cycle has an object that is its own ancestor; walks longer than the file are cut off.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        std::optional<std::size_t> at = objects_[i].parent;
-        for (std::size_t steps = 0; at && steps < objects_.size(); ++steps) {
-            if (*at == i) {
-                Fail(objects_[i], "its parents form a cycle (an object cannot be its own ancestor)");
-            }
+    // Walks up from each object not seen yet, each object once; a walk that comes back to an
+    // object on its own path has found a cycle, named by its first object in the file.
+    enum class Seen : unsigned char { No, OnPath, Done };
+    std::vector<Seen> seen(objects_.size(), Seen::No);
+    std::vector<std::size_t> path;
+    for (std::size_t start = 0; start < objects_.size(); ++start) {
+        path.clear();
+        std::optional<std::size_t> at = start;
+        while (at && seen[*at] == Seen::No) {
+            seen[*at] = Seen::OnPath;
+            path.push_back(*at);
             at = objects_[*at].parent;
+        }
+        if (at && seen[*at] == Seen::OnPath) {
+            const auto cycle = std::find(path.begin(), path.end(), *at);
+            Fail(objects_[*std::min_element(cycle, path.end())],
+                 "its parents form a cycle (an object cannot be its own ancestor)");
+        }
+        for (const std::size_t walked : path) {
+            seen[walked] = Seen::Done;
         }
     }
 }

@@ -28,10 +28,11 @@ std::vector<const Object*> HeldReferences(GameObject& root) {
     return held;
 }
 
-bool Below(const Object* object, GameObject& root) {
+// Whether object (a scene object or a component) belongs to root's hierarchy.
+bool Below(const Object* object, const GameObject& root) {
     const auto* component = dynamic_cast<const Component*>(object);
     const GameObject* owner = component != nullptr ? &component->GameObject() : dynamic_cast<const GameObject*>(object);
-    return owner != nullptr && &const_cast<GameObject*>(owner)->Transform().Root() == &root.Transform();
+    return owner != nullptr && &owner->Transform().Root() == &root.Transform();
 }
 
 TEST_F(SceneTest, ATemplatePlacesTemplatesAsCopiesInsideItself) {

@@ -42,6 +42,8 @@ const BadFile kBadScenes[] = {
     {"cycle of parents", R"({"objects": [{"id": "root"}, {"id": "a", "parent": "b"}, {"id": "b", "parent": "a"}]})",
      "object \"a\" (a): its parents form a cycle"},
     {"object its own parent", R"({"objects": [{"id": "a", "parent": "a"}]})", "its parents form a cycle"},
+    {"object below a cycle of parents", R"({"objects": [{"id": "x", "parent": "d"}, {"id": "c", "parent": "d"}, {"id": "d", "parent": "c"}]})",
+     "object \"c\" (c): its parents form a cycle"},
     {"unknown component type", R"({"objects": [{"id": "a", "components": [{"type": "Nope"}]}]})",
      "object \"a\" (a), component Nope: unknown component type \"Nope\""},
     {"unknown field", R"({"objects": [{"id": "a", "components": [{"type": "SceneTestJet", "fields": {"sped": 1}}]}]})",

@@ -65,7 +65,11 @@ void SceneTestSpawner::Describe(FieldTable& table) {
         .Add("odds", &SceneTestSpawner::odds);
 }
 
-std::filesystem::path SceneTestData() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+// An absolute path (AC_TEST_DATA_DIR is tests/engine/data), so that tests find it from any working
+// folder; __FILE__ may be relative to the build folder.
+std::filesystem::path SceneTestData() {
+    return std::filesystem::path(AC_TEST_DATA_DIR).parent_path() / "scene" / "data";
+}
 
 void SceneTest::SetUp() {
     Runtime::Reset();
