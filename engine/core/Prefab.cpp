@@ -12,7 +12,7 @@ Prefab& Prefab::operator=(Prefab&&) noexcept = default;
 Prefab::~Prefab() = default;
 
 GameObject& Prefab::CreateChild(GameObject& parent, std::string name) {
-    // Every object of this Prefab hangs below its root, and no other object does.
+    // The objects of this Prefab hang below its root (scene objects cannot be parented to them).
     if (&parent.Transform().Root() != &Root().Transform()) {
         throw Base::ArgumentException("The parent is not part of this template: \"" + parent.Name() + "\"",
                                       "parent");
