@@ -17,7 +17,8 @@ double NonNegative(const OptionReader& reader, std::string_view text, bool allow
     return value;
 }
 
-std::string FileName(OptionReader& reader, const char* what) {
+// The option's value, which must not be empty (a file or scene name).
+std::string NonEmptyValue(OptionReader& reader, const char* what) {
     std::string file(reader.Value());
     if (file.empty()) reader.Fail(std::string("needs ") + what);
     return file;
@@ -47,9 +48,11 @@ AppOptions AppOptions::Parse(std::span<const std::string_view> arguments) {
         } else if (name == "--seed") {
             options.seed = reader.Number<std::uint32_t>(reader.Value());
         } else if (name == "--trace") {
-            options.trace = FileName(reader, "a file name or -");
+            options.trace = NonEmptyValue(reader, "a file name or -");
         } else if (name == "--input") {
-            options.input = FileName(reader, "a file name");
+            options.input = NonEmptyValue(reader, "a file name");
+        } else if (name == "--scene") {
+            options.scene = NonEmptyValue(reader, "a scene name");
         } else {
             throw Base::ArgumentException("error: unknown option " + std::string(name), std::string(name));
         }
@@ -70,7 +73,8 @@ std::string AppOptions::Usage(std::string_view program) {
         "  --fps F               fixed frame rate (default 60)\n"
         "  --seed N              seed of the random source (0 to 4294967295)\n"
         "  --trace FILE          write a JSON-lines trace to FILE, or to standard output for -\n"
-        "  --input FILE          play a JSON timeline of touches, pointer moves and keys\n";
+        "  --input FILE          play a JSON timeline of touches, pointer moves and keys\n"
+        "  --scene NAME          start from the build list's scene NAME instead of the first\n";
     return usage;
 }
 

@@ -19,6 +19,8 @@ struct AppOptions {
     std::optional<std::string> trace;
     // A JSON timeline of scripted input.
     std::optional<std::string> input;
+    // The name of the build list's scene to start from instead of index 0.
+    std::optional<std::string> scene;
 
     // Parses the arguments after the program name; "--name value" and "--name=value" both
     // work. Throws Base::ArgumentException naming the offending option.

@@ -47,6 +47,25 @@ void RunHeadless(std::optional<std::int64_t> frames, float frameTime) {
 
 std::string Usage(std::string_view program) { return AppOptions::Usage(program) + DisplayOptions::Usage(); }
 
+// The build index to start from: --scene's, or 0. Throws Base::ArgumentException for a name the
+// build list does not have, listing those it has.
+int StartScene(const AppOptions& options) {
+    if (!options.scene) {
+        return 0;
+    }
+    const int index = SceneManager::BuildIndexOf(*options.scene);
+    if (index < 0) {
+        std::string known;
+        for (const std::string& name : SceneManager::SceneNames()) {
+            known += (known.empty() ? "" : ", ") + name;
+        }
+        throw Base::ArgumentException("error: --scene: no scene named \"" + *options.scene + "\" is in the build list" +
+                                          (known.empty() ? " (it is empty)" : "; known scenes: " + known),
+                                      "--scene");
+    }
+    return index;
+}
+
 // Keeps the scripted input fed to the input service for the length of the run.
 class ScriptedInput {
 public:
@@ -72,12 +91,14 @@ int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& er
     std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     AppOptions options;
     DisplayOptions display;
+    int startScene = 0;
     try {
         display = DisplayOptions::Extract(arguments);
         options = AppOptions::Parse(arguments);
         if (options.headless && !display.screenshots.empty()) {
             throw Base::ArgumentException("error: --screenshot needs the window (drop --headless)", "--screenshot");
         }
+        startScene = StartScene(options);
     } catch (const std::exception& error) {
         err << error.what() << '\n' << Usage(program);
         return 2;
@@ -100,7 +121,7 @@ int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& er
             AudioSystem::Instance().OpenDefaultDevice();  // without one, sounds stay silent (logged)
         }
         if (SceneManager::SceneCount() > 0) {
-            SceneManager::LoadSceneNow(0);
+            SceneManager::LoadSceneNow(startScene);
         }
         if (window) {
             window->Run(FrameLimit(options, frameTime), frameTime);

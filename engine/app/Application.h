@@ -1,7 +1,8 @@
 #pragma once
 // Runs the engine from the command line: parses the options, opens the trace, seeds the random
-// source, loads scene 0 of the build list and runs the frame loop; at a clean quit tears the
-// world down and saves the preferences. The caller sets the build list first.
+// source, loads scene 0 of the build list (or the one --scene names) and runs the frame loop; at
+// a clean quit tears the world down and saves the preferences. The caller sets the build list
+// first.
 #include <iosfwd>
 
 namespace Engine {

@@ -2,8 +2,11 @@
 // Per-type behaviour of designer-set fields, in one place: how a value is copied into a clone
 // and how references inside it are remapped to the clone's objects. A field type not listed
 // here does not compile as a registered field. Supported: bool, integers, floats, enums,
-// std::string, Vector2/3/4, Quaternion, Color, Ref<GameObject>, Ref<any component type>, and
-// std::vector of any of these.
+// std::string, Vector2/3/4, Quaternion, Color, Ref<GameObject>, Ref<any component type>,
+// designer data objects (FieldDataObject.h), and std::vector of any of these. A library above
+// the engine adds a value type of its own with
+//   template <> struct Engine::FieldTraits<HugeNumber> : Engine::ValueFieldTraits<HugeNumber> {};
+// next to the type (and FieldJson<HugeNumber> for its file form).
 #include <concepts>
 #include <string>
 #include <type_traits>
@@ -27,11 +30,15 @@ concept PlainFieldValue = std::is_arithmetic_v<V> || std::is_enum_v<V> || std::s
                           std::same_as<V, Vector2> || std::same_as<V, Vector3> || std::same_as<V, Vector4> ||
                           std::same_as<V, Quaternion> || std::same_as<V, Color>;
 
-template <PlainFieldValue V>
-struct FieldTraits<V> {
+// A value copied by assignment, with no references inside.
+template <class V>
+struct ValueFieldTraits {
     static void Copy(const V& from, V& to) { to = from; }
     static void Remap(V&, const ReferenceRemap&) {}
 };
+
+template <PlainFieldValue V>
+struct FieldTraits<V> : ValueFieldTraits<V> {};
 
 template <class T>
 struct FieldTraits<Ref<T>> {

@@ -1,18 +1,29 @@
 #include "engine/core/HierarchyCloner.h"
 
 #include "engine/core/CreationBatch.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 
 namespace Engine {
 
 GameObject& HierarchyCloner::Clone(const GameObject& original, Transform* parent, const Placement* placement) {
-    CreationBatch batch;
     ReferenceRemap remap;
-    CopiedComponents copied;
-    GameObject& root = CopyObject(original, original.Name() + "(Clone)", remap, copied);
-    for (const auto& [from, to] : copied) {
-        from->Type().Fields().RemapAll(*to, remap);
-    }
+    return Clone(original, parent, placement, remap);
+}
+
+GameObject& HierarchyCloner::Clone(const GameObject& original, Transform* parent, const Placement* placement,
+                                   ReferenceRemap& remap) {
+    CreationBatch batch;
+    HierarchyCloner cloner(
+        [](GameObject& childParent, std::string name) -> GameObject& {
+            GameObject& child = World::Instance().CreateObject(std::move(name));
+            child.Transform().SetParent(&childParent.Transform(), false);
+            return child;
+        },
+        remap);
+    GameObject& root = World::Instance().CreateObject(original.Name() + "(Clone)");
+    cloner.CopyOnto(original, root);
+    cloner.RemapCopies();
     Transform& transform = root.Transform();
     if (parent != nullptr) {
         transform.SetParent(parent, false);
@@ -25,9 +36,18 @@ GameObject& HierarchyCloner::Clone(const GameObject& original, Transform* parent
     return root;
 }
 
-GameObject& HierarchyCloner::CopyObject(const GameObject& original, std::string name, ReferenceRemap& remap,
-                                        CopiedComponents& copied) {
-    GameObject& copy = World::Instance().CreateObject(std::move(name));
+void HierarchyCloner::CopyInto(const GameObject& original, GameObject& target, Prefab& prefab,
+                               ReferenceRemap& remap) {
+    HierarchyCloner cloner(
+        [&prefab](GameObject& parent, std::string name) -> GameObject& {
+            return prefab.CreateChild(parent, std::move(name));
+        },
+        remap);
+    cloner.CopyOnto(original, target);
+    cloner.RemapCopies();
+}
+
+void HierarchyCloner::CopyOnto(const GameObject& original, GameObject& copy) {
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
     copy.activeSelf_ = original.activeSelf_;
@@ -37,8 +57,8 @@ GameObject& HierarchyCloner::CopyObject(const GameObject& original, std::string 
     to.SetLocalPosition(from.LocalPosition());
     to.SetLocalRotation(from.LocalRotation());
     to.SetLocalScale(from.LocalScale());
-    remap.Add(original, copy);
-    remap.Add(from, to);
+    remap_.Add(original, copy);
+    remap_.Add(from, to);
 
     for (const Component* component : original.Components()) {
         if (component == original.transform_) {
@@ -47,15 +67,19 @@ GameObject& HierarchyCloner::CopyObject(const GameObject& original, std::string 
         Component& made = copy.AddComponent(component->Type());
         component->Type().Fields().CopyAll(*component, made);
         made.SetEnabled(component->Enabled());
-        remap.Add(*component, made);
-        copied.emplace_back(component, &made);
+        remap_.Add(*component, made);
+        copied_.emplace_back(component, &made);
     }
     for (const Transform* child : from.Children()) {
         const GameObject& childOriginal = child->GameObject();
-        GameObject& childCopy = CopyObject(childOriginal, childOriginal.Name(), remap, copied);
-        childCopy.Transform().SetParent(&to, false);
+        CopyOnto(childOriginal, makeChild_(copy, childOriginal.Name()));
     }
-    return copy;
+}
+
+void HierarchyCloner::RemapCopies() const {
+    for (const auto& [from, to] : copied_) {
+        from->Type().Fields().RemapAll(*to, remap_);
+    }
 }
 
 }  // namespace Engine

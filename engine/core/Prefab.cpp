@@ -1,7 +1,5 @@
 #include "engine/core/Prefab.h"
 
-#include <algorithm>
-
 #include "base/Exceptions.h"
 #include "engine/core/World.h"
 
@@ -14,9 +12,8 @@ Prefab& Prefab::operator=(Prefab&&) noexcept = default;
 Prefab::~Prefab() = default;
 
 GameObject& Prefab::CreateChild(GameObject& parent, std::string name) {
-    const bool ours = std::any_of(objects_.begin(), objects_.end(),
-                                  [&](const auto& object) { return object.get() == &parent; });
-    if (!ours) {
+    // The objects of this Prefab hang below its root (scene objects cannot be parented to them).
+    if (&parent.Transform().Root() != &Root().Transform()) {
         throw Base::ArgumentException("The parent is not part of this template: \"" + parent.Name() + "\"",
                                       "parent");
     }

@@ -42,11 +42,19 @@ int SceneManager::AddScene(SceneDefinition scene) {
 
 int SceneManager::SceneCount() { return static_cast<int>(State().buildList.size()); }
 
-int SceneManager::IndexOf(std::string_view name) {
+int SceneManager::BuildIndexOf(std::string_view name) {
     const auto& list = State().buildList;
     const auto found =
         std::find_if(list.begin(), list.end(), [&](const SceneDefinition& scene) { return scene.name == name; });
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+std::vector<std::string> SceneManager::SceneNames() {
+    std::vector<std::string> names;
+    for (const SceneDefinition& scene : State().buildList) {
+        names.push_back(scene.name);
+    }
+    return names;
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -55,7 +63,7 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 void SceneManager::LoadScene(std::string_view name) {
-    const int index = IndexOf(name);
+    const int index = BuildIndexOf(name);
     if (index < 0) {
         throw Base::ArgumentException("No scene named \"" + std::string(name) + "\" is in the build list.",
                                       "name");

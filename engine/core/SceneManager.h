@@ -21,6 +21,10 @@ public:
     // Appends a scene; returns its build index.
     static int AddScene(SceneDefinition scene);
     static int SceneCount();
+    // The build index of the scene called name, or -1 when the build list has none.
+    static int BuildIndexOf(std::string_view name);
+    // The scenes' names in build index order.
+    static std::vector<std::string> SceneNames();
 
     // Throws Base::ArgumentOutOfRangeException / Base::ArgumentException for a scene not in the
     // build list. The last request of a frame wins.
@@ -35,9 +39,6 @@ public:
     static bool RunPendingLoad();
     // Forgets the build list, the active scene and any request.
     static void Reset();
-
-private:
-    static int IndexOf(std::string_view name);
 };
 
 }  // namespace Engine

@@ -12,6 +12,9 @@
 //   Ref<GameObject>, Ref<C>       null, {"ref": id[, "component": type]}, {"template": path[, ...]}
 //   std::shared_ptr<Asset>        null or the asset's registered name
 //   std::vector<E>                an array of E's values
+//   data objects                  an object of the data object's fields (engine/core/FieldDataObject.h)
+// A library above the engine adds a value type of its own by specialising FieldJson (and
+// FieldTraits) for it in its own header: Supported = true and a Read that throws FieldValueError.
 #include <concepts>
 #include <limits>
 #include <memory>

@@ -24,8 +24,9 @@ void CheckReferenceKeys(const nlohmann::json& reference, bool componentAllowed) 
 
 }  // namespace
 
-FileReferenceResolver::FileReferenceResolver(const SceneFile& file, const std::vector<GameObject*>& objects)
-    : objects_(objects) {
+FileReferenceResolver::FileReferenceResolver(const SceneFile& file, const std::vector<GameObject*>& objects,
+                                             const std::vector<PlacedTemplateCopy>& placed)
+    : file_(file), objects_(objects), placed_(placed) {
     for (std::size_t i = 0; i < file.Objects().size(); ++i) {
         indexById_.emplace(file.Objects()[i].id, i);
     }
@@ -83,7 +84,10 @@ GameObject* FileReferenceResolver::Target(const nlohmann::json& reference, bool 
                               std::string(id == reference.end() ? "neither" : "both"));
     }
     if (id != reference.end()) {
-        return &ObjectWithId(*id);
+        if (!id->is_string()) {
+            FieldJsonDetail::ThrowExpected("an object id (or id path) for \"ref\"", *id);
+        }
+        return &ObjectAt(id->get_ref<const std::string&>());
     }
     if (!path->is_string()) {
         FieldJsonDetail::ThrowExpected("a template path for \"template\"", *path);
@@ -95,15 +99,28 @@ GameObject* FileReferenceResolver::Target(const nlohmann::json& reference, bool 
     }
 }
 
-GameObject& FileReferenceResolver::ObjectWithId(const nlohmann::json& id) {
-    if (!id.is_string()) {
-        FieldJsonDetail::ThrowExpected("an object id for \"ref\"", id);
-    }
-    const auto found = indexById_.find(id.get_ref<const std::string&>());
+GameObject& FileReferenceResolver::ObjectAt(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view id = path.substr(0, slash);
+    const auto found = indexById_.find(id);
     if (found == indexById_.end()) {
-        throw FieldValueError("no object of this file has the id " + id.dump());
+        throw FieldValueError("no object of this file has the id \"" + std::string(id) + "\"");
     }
-    return *objects_[found->second];
+    if (slash == std::string_view::npos) {
+        return *objects_[found->second];
+    }
+    const PlacedTemplateCopy& placed = placed_[found->second];
+    if (placed.source == nullptr) {
+        throw FieldValueError("\"" + std::string(path) + "\" looks inside the object \"" + std::string(id) +
+                              "\", which places no template");
+    }
+    const std::string_view inner = path.substr(slash + 1);
+    const GameObject* original = placed.source->Find(inner);
+    if (original == nullptr) {
+        throw FieldValueError("the template \"" + file_.Objects()[found->second].templatePath + "\" placed as \"" +
+                              std::string(id) + "\" has no object with the id path \"" + std::string(inner) + "\"");
+    }
+    return static_cast<GameObject&>(*placed.remap.Find(*original));
 }
 
 }  // namespace Engine

@@ -119,7 +119,7 @@ void SceneFile::ReadObjects(Kind kind) {
     std::vector<std::string> parentIds;
     std::map<std::string, std::size_t, std::less<>> indexById;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        SceneObjectEntry entry = ReadObject((*list)[i], i, kind);
+        SceneObjectEntry entry = ReadObject((*list)[i], i);
         if (indexById.contains(entry.id)) {
             Fail(entry, "the id \"" + entry.id + "\" is used by another object of this file");
         }
@@ -140,7 +140,7 @@ void SceneFile::ReadObjects(Kind kind) {
     }
 }
 
-SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t index, Kind kind) const {
+SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t index) const {
     if (!object.is_object()) {
         Fail("objects[" + std::to_string(index) + "] must be an object");
     }
@@ -150,6 +150,9 @@ SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t
         Fail("objects[" + std::to_string(index) + "] needs an \"id\": a non-empty string");
     }
     entry.id = id->get<std::string>();
+    if (entry.id.find('/') != std::string::npos) {
+        Fail(entry, "an id cannot contain \"/\" (it separates the ids of a path into a placed template)");
+    }
     const nlohmann::json* name = Member(object, "name");
     if (name != nullptr && !name->is_string()) {
         Fail(entry, "\"name\" must be a string");
@@ -157,9 +160,6 @@ SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t
     entry.name = name != nullptr ? name->get<std::string>() : std::string{};
     const nlohmann::json* placed = Member(object, "template");
     if (placed != nullptr) {
-        if (kind == Kind::Template) {
-            Fail(entry, "a template cannot place another template (refer to it from a field instead)");
-        }
         if (!placed->is_string() || placed->get_ref<const std::string&>().empty()) {
             Fail(entry, "\"template\" must be a template path such as \"levels/level01\"");
         }
@@ -275,14 +275,26 @@ void SceneFile::LinkParents(const std::vector<std::string>& parentIds,
 }
 
 void SceneFile::CheckNoCycles() const {
-    // A cycle has an object that is its own ancestor; walks longer than the file are cut off.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        std::optional<std::size_t> at = objects_[i].parent;
-        for (std::size_t steps = 0; at && steps < objects_.size(); ++steps) {
-            if (*at == i) {
-                Fail(objects_[i], "its parents form a cycle (an object cannot be its own ancestor)");
-            }
+    // Walks up from each object not seen yet, each object once; a walk that comes back to an
+    // object on its own path has found a cycle, named by its first object in the file.
+    enum class Seen : unsigned char { No, OnPath, Done };
+    std::vector<Seen> seen(objects_.size(), Seen::No);
+    std::vector<std::size_t> path;
+    for (std::size_t start = 0; start < objects_.size(); ++start) {
+        path.clear();
+        std::optional<std::size_t> at = start;
+        while (at && seen[*at] == Seen::No) {
+            seen[*at] = Seen::OnPath;
+            path.push_back(*at);
             at = objects_[*at].parent;
+        }
+        if (at && seen[*at] == Seen::OnPath) {
+            const auto cycle = std::find(path.begin(), path.end(), *at);
+            Fail(objects_[*std::min_element(cycle, path.end())],
+                 "its parents form a cycle (an object cannot be its own ancestor)");
+        }
+        for (const std::size_t walked : path) {
+            seen[walked] = Seen::Done;
         }
     }
 }

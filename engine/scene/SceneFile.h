@@ -65,7 +65,7 @@ private:
     SceneFile() = default;
 
     void ReadObjects(Kind kind);
-    SceneObjectEntry ReadObject(const nlohmann::json& object, std::size_t index, Kind kind) const;
+    SceneObjectEntry ReadObject(const nlohmann::json& object, std::size_t index) const;
     void ReadComponents(const nlohmann::json& list, SceneObjectEntry& entry) const;
     void LinkParents(const std::vector<std::string>& parentIds,
                      const std::map<std::string, std::size_t, std::less<>>& indexById);

@@ -1,14 +1,24 @@
 #include "engine/scene/SceneFileLoader.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/CreationBatch.h"
+#include "engine/core/HierarchyCloner.h"
 #include "engine/scene/FileReferenceResolver.h"
 #include "engine/scene/TemplateLibrary.h"
 
 namespace Engine {
 namespace {
 
-// The components made for each entry, in entry order.
-using MadeComponents = std::vector<std::vector<Component*>>;
+// What was made for each entry of a file, in entry order.
+struct MadeEntries {
+    explicit MadeEntries(std::size_t count) : objects(count, nullptr), components(count), placed(count) {}
+
+    std::vector<GameObject*> objects;
+    std::vector<std::vector<Component*>> components;
+    std::vector<PlacedTemplateCopy> placed;
+};
 
 void Place(GameObject& object, const SceneObjectEntry& entry) {
     Transform& transform = object.Transform();
@@ -38,8 +48,17 @@ std::vector<Component*> Describe(GameObject& object, const SceneObjectEntry& ent
     return components;
 }
 
-void ReadFields(const SceneFile& file, const std::vector<GameObject*>& objects, const MadeComponents& components) {
-    FileReferenceResolver resolver(file, objects);
+// What the file's entry says of the copy of its template (name, active flag, placement).
+void DescribeCopy(GameObject& copy, const SceneObjectEntry& entry, const LoadedTemplate& source) {
+    copy.SetName(entry.name.empty() ? source.Root().Name() : entry.name);
+    if (entry.active) {
+        copy.SetActive(*entry.active);
+    }
+    Place(copy, entry);
+}
+
+void ReadFields(const SceneFile& file, const MadeEntries& made) {
+    FileReferenceResolver resolver(file, made.objects, made.placed);
     for (std::size_t i = 0; i < file.Objects().size(); ++i) {
         const SceneObjectEntry& entry = file.Objects()[i];
         for (std::size_t c = 0; c < entry.components.size(); ++c) {
@@ -49,7 +68,7 @@ void ReadFields(const SceneFile& file, const std::vector<GameObject*>& objects, 
             }
             for (const auto& [name, value] : component.fields->items()) {
                 try {
-                    component.type->Fields().Find(name)->ReadJson(*components[i][c], value, resolver);
+                    component.type->Fields().Find(name)->ReadJson(*made.components[i][c], value, resolver);
                 } catch (const FieldValueError& error) {
                     throw SceneFileError(file.LocationOf(entry, component.type->Name(), name + error.Path()),
                                          error.what());
@@ -67,13 +86,30 @@ void DestroyAll(const std::vector<Ref<GameObject>>& made) {
     }
 }
 
-const Prefab& PlacedTemplate(const SceneFile& file, const SceneObjectEntry& entry) {
+const LoadedTemplate& PlacedTemplate(const SceneFile& file, const SceneObjectEntry& entry) {
     try {
         return TemplateLibrary::Get(entry.templatePath);
     } catch (const SceneFileError& error) {
         throw SceneFileError(file.LocationOf(entry),
                              "the template \"" + entry.templatePath + "\" does not load: " + error.what());
     }
+}
+
+// A template's objects by id path: its own entries, then those inside the templates it places.
+LoadedTemplate::ObjectsByPath ObjectsByPath(const SceneFile& file, const MadeEntries& made) {
+    LoadedTemplate::ObjectsByPath objects;
+    for (std::size_t i = 0; i < file.Objects().size(); ++i) {
+        const std::string& id = file.Objects()[i].id;
+        objects.emplace(id, made.objects[i]);
+        const PlacedTemplateCopy& placed = made.placed[i];
+        if (placed.source == nullptr) {
+            continue;
+        }
+        for (const auto& [path, original] : placed.source->Objects()) {
+            objects.emplace(id + "/" + path, static_cast<GameObject*>(placed.remap.Find(*original)));
+        }
+    }
+    return objects;
 }
 
 }  // namespace
@@ -93,42 +129,39 @@ void SceneFileLoader::CheckScene(const SceneFile& file) {
 std::vector<GameObject*> SceneFileLoader::MakeSceneObjects(const SceneFile& file,
                                                            std::vector<Ref<GameObject>>& made) {
     const CreationBatch batch;
-    std::vector<GameObject*> objects;
-    MadeComponents components;
+    const auto& entries = file.Objects();
+    MadeEntries entriesMade(entries.size());
     try {
-        for (const SceneObjectEntry& entry : file.Objects()) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const SceneObjectEntry& entry = entries[i];
             if (entry.templatePath.empty()) {
                 GameObject& object = GameObject::Create(entry.name);
                 made.emplace_back(object);
-                components.push_back(Describe(object, entry));
-                objects.push_back(&object);
+                entriesMade.components[i] = Describe(object, entry);
+                entriesMade.objects[i] = &object;
                 continue;
             }
-            const GameObject& original = PlacedTemplate(file, entry).Root();
-            GameObject& copy = Object::Instantiate(original);
+            PlacedTemplateCopy& placed = entriesMade.placed[i];
+            placed.source = &PlacedTemplate(file, entry);
+            GameObject& copy = HierarchyCloner::Clone(placed.source->Root(), nullptr, nullptr, placed.remap);
             made.emplace_back(copy);
-            copy.SetName(entry.name.empty() ? original.Name() : entry.name);
-            if (entry.active) {
-                copy.SetActive(*entry.active);
-            }
-            Place(copy, entry);
-            components.emplace_back();
-            objects.push_back(&copy);
+            DescribeCopy(copy, entry, *placed.source);
+            entriesMade.objects[i] = &copy;
         }
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (const auto parent = file.Objects()[i].parent) {
-                objects[i]->Transform().SetParent(&objects[*parent]->Transform(), false);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (const auto parent = entries[i].parent) {
+                entriesMade.objects[i]->Transform().SetParent(&entriesMade.objects[*parent]->Transform(), false);
             }
         }
-        ReadFields(file, objects, components);
+        ReadFields(file, entriesMade);
     } catch (...) {
         DestroyAll(made);
         throw;
     }
-    return objects;
+    return entriesMade.objects;
 }
 
-Prefab SceneFileLoader::LoadTemplate(const SceneFile& file) {
+LoadedTemplate SceneFileLoader::LoadTemplate(const SceneFile& file) {
     const auto& entries = file.Objects();
     std::vector<std::vector<std::size_t>> children(entries.size());
     std::size_t root = 0;
@@ -139,25 +172,41 @@ Prefab SceneFileLoader::LoadTemplate(const SceneFile& file) {
             root = i;
         }
     }
-    Prefab prefab(entries[root].name);
-    std::vector<GameObject*> objects(entries.size(), nullptr);
-    objects[root] = &prefab.Root();
+    MadeEntries made(entries.size());
+    std::optional<Prefab> prefab;
+    // Entry i's object, under parent (the root when null).
+    const auto make = [&](std::size_t i, GameObject* parent) {
+        const SceneObjectEntry& entry = entries[i];
+        PlacedTemplateCopy& placed = made.placed[i];
+        if (!entry.templatePath.empty()) {
+            placed.source = &PlacedTemplate(file, entry);
+        }
+        std::string name = entry.name.empty() ? placed.source->Root().Name() : entry.name;
+        if (parent == nullptr) {
+            prefab.emplace(std::move(name));
+        }
+        GameObject& object = parent == nullptr ? prefab->Root() : prefab->CreateChild(*parent, std::move(name));
+        made.objects[i] = &object;
+        if (placed.source == nullptr) {
+            made.components[i] = Describe(object, entry);
+            return;
+        }
+        HierarchyCloner::CopyInto(placed.source->Root(), object, *prefab, placed.remap);
+        DescribeCopy(object, entry, *placed.source);
+    };
+    make(root, nullptr);
     // Parents before children, siblings in file order.
     std::vector<std::size_t> pending{root};
     while (!pending.empty()) {
         const std::size_t at = pending.back();
         pending.pop_back();
         for (const std::size_t child : children[at]) {
-            objects[child] = &prefab.CreateChild(*objects[at], entries[child].name);
+            make(child, made.objects[at]);
         }
         pending.insert(pending.end(), children[at].rbegin(), children[at].rend());
     }
-    MadeComponents components;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        components.push_back(Describe(*objects[i], entries[i]));
-    }
-    ReadFields(file, objects, components);
-    return prefab;
+    ReadFields(file, made);
+    return LoadedTemplate(std::move(*prefab), ObjectsByPath(file, made));
 }
 
 }  // namespace Engine

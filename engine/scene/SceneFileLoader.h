@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
+#include "engine/scene/LoadedTemplate.h"
 #include "engine/scene/SceneFile.h"
 
 namespace Engine {
@@ -17,8 +17,8 @@ public:
     // Into the scene, objects[i] for file.Objects()[i]; they wake together when the outermost
     // creation batch ends (at once when there is none). A placed template becomes a copy of it.
     static std::vector<GameObject*> LoadScene(const SceneFile& file);
-    // A template file's hierarchy, outside the scene.
-    static Prefab LoadTemplate(const SceneFile& file);
+    // A template file's hierarchy, outside the scene; the templates it places are copied into it.
+    static LoadedTemplate LoadTemplate(const SceneFile& file);
     // Everything LoadScene checks, with nothing left behind and nothing woken.
     static void CheckScene(const SceneFile& file);
 

@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 struct Library {
-    std::map<std::string, std::unique_ptr<Prefab>, std::less<>> loaded;
+    std::map<std::string, std::unique_ptr<LoadedTemplate>, std::less<>> loaded;
     // Paths being loaded, outermost first.
     std::vector<std::string> loading;
 };
@@ -31,22 +31,38 @@ public:
     LoadingScope& operator=(const LoadingScope&) = delete;
 };
 
+// "a -> b -> path" for the templates loading from first on, then path.
+std::string Chain(std::vector<std::string>::const_iterator first, std::string_view path) {
+    std::string chain;
+    for (auto it = first; it != TheLibrary().loading.end(); ++it) {
+        chain += *it + " -> ";
+    }
+    return chain + std::string(path);
+}
+
 }  // namespace
 
-const Prefab& TemplateLibrary::Get(std::string_view path) {
+const LoadedTemplate& TemplateLibrary::Get(std::string_view path) {
     Library& library = TheLibrary();
     if (const auto found = library.loaded.find(path); found != library.loaded.end()) {
         return *found->second;
     }
     const std::string resourcePath = "templates/" + std::string(path);
-    if (std::find(library.loading.begin(), library.loading.end(), path) != library.loading.end()) {
+    const auto loop = std::find(library.loading.begin(), library.loading.end(), path);
+    if (loop != library.loading.end()) {
         throw SceneFileError(SceneFileLocation::InFile(resourcePath + ".json"),
-                             "the template needs itself: the templates its fields name lead back to it");
+                             "the template needs itself: the templates it places or names lead back to it (" +
+                                 Chain(loop, path) + ")");
+    }
+    if (library.loading.size() >= MaxNesting) {
+        throw SceneFileError(SceneFileLocation::InFile(resourcePath + ".json"),
+                             "templates nest more than " + std::to_string(MaxNesting) + " deep (" +
+                                 Chain(library.loading.begin(), path) + ")");
     }
     const LoadingScope scope{std::string(path)};
     const SceneFile file = SceneFile::Load(resourcePath, SceneFile::Kind::Template);
-    auto prefab = std::make_unique<Prefab>(SceneFileLoader::LoadTemplate(file));
-    return *library.loaded.emplace(std::string(path), std::move(prefab)).first->second;
+    auto loaded = std::make_unique<LoadedTemplate>(SceneFileLoader::LoadTemplate(file));
+    return *library.loaded.emplace(std::string(path), std::move(loaded)).first->second;
 }
 
 void TemplateLibrary::Clear() { TheLibrary().loaded.clear(); }

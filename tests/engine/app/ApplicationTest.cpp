@@ -26,19 +26,21 @@ AppOptions Parse(std::vector<std::string_view> arguments) { return AppOptions::P
 
 TEST(AppOptionsTest, ParsesEveryOption) {
     const AppOptions options =
-        Parse({"--headless", "--seconds", "2.5", "--frames=30", "--fps", "30", "--seed", "7", "--trace", "-"});
+        Parse({"--headless", "--seconds", "2.5", "--frames=30", "--fps", "30", "--seed", "7", "--trace", "-", "--scene",
+               "Main"});
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_EQ(options.frames, 30);
     EXPECT_EQ(options.fps, 30.0);
     EXPECT_EQ(options.seed, 7u);
     EXPECT_EQ(options.trace, "-");
+    EXPECT_EQ(options.scene, "Main");
     EXPECT_FALSE(options.help);
 
     const AppOptions defaults = Parse({});
     EXPECT_FALSE(defaults.headless);
     EXPECT_EQ(defaults.fps, 60.0);
-    EXPECT_FALSE(defaults.seconds || defaults.frames || defaults.seed || defaults.trace);
+    EXPECT_FALSE(defaults.seconds || defaults.frames || defaults.seed || defaults.trace || defaults.scene);
 }
 
 TEST(AppOptionsTest, RejectsBadCommandLinesNamingTheOption) {
@@ -46,6 +48,7 @@ TEST(AppOptionsTest, RejectsBadCommandLinesNamingTheOption) {
         {"--bogus"},          {"--seconds"},         {"--seconds", "soon"}, {"--seconds", "-1"},
         {"--frames", "1.5"},  {"--frames", "-3"},    {"--fps", "0"},        {"--seed", "-1"},
         {"--seed", "99999999999"}, {"--trace", ""},  {"--headless=yes"},    {"positional"},
+        {"--scene"},          {"--scene="},
     };
     for (const auto& arguments : bad) {
         SCOPED_TRACE(std::string(arguments[0]));
@@ -62,7 +65,8 @@ TEST(AppOptionsTest, RejectsBadCommandLinesNamingTheOption) {
 
 TEST(AppOptionsTest, UsageListsEveryOption) {
     const std::string usage = AppOptions::Usage("aircombat");
-    for (const char* option : {"--help", "--headless", "--seconds", "--frames", "--fps", "--seed", "--trace", "--input"}) {
+    for (const char* option : {"--help", "--headless", "--seconds", "--frames", "--fps", "--seed", "--trace", "--input",
+                               "--scene"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -120,6 +124,34 @@ TEST_F(ApplicationTest, RunsTheStartSceneForTheFramesAskedAndTearsDownAtQuit) {
         EXPECT_EQ(GameObject::Find("counter"), nullptr) << "the world is torn down at the quit";
         SceneManager::AddScene({"Start", [] { GameObject::Create("counter").AddComponent<Counter>(); }});
     }
+}
+
+TEST_F(ApplicationTest, StartsFromTheSceneNamedOnTheCommandLine) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
+    static std::vector<std::string> built;
+    built.clear();
+    const auto addScenes = [] {
+        SceneManager::AddScene({"Start", [] { built.emplace_back("Start"); }});
+        SceneManager::AddScene({"Second", [] { built.emplace_back("Second"); }});
+    };
+    addScenes();
+    EXPECT_EQ(Run({"--headless", "--frames", "2", "--scene", "Second"}), 0);
+    EXPECT_EQ(built, std::vector<std::string>{"Second"});
+
+    built.clear();
+    addScenes();
+    EXPECT_EQ(Run({"--headless", "--frames", "2", "--scene=Nope"}), 2);
+    EXPECT_TRUE(built.empty());
+    EXPECT_NE(err.str().find("no scene named \"Nope\" is in the build list; known scenes: Start, Second"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find(AppOptions::Usage("aircombat")), std::string::npos);
+
+    err.str("");
+    SceneManager::Reset();
+    EXPECT_EQ(Run({"--headless", "--frames", "2", "--scene", "Start"}), 2);
+    EXPECT_NE(err.str().find("no scene named \"Start\" is in the build list (it is empty)"), std::string::npos)
+        << err.str();
 }
 
 TEST_F(ApplicationTest, PlaysAScriptedInputTimeline) {

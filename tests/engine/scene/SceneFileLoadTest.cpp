@@ -152,7 +152,7 @@ TEST_F(SceneFileLoadTest, PlacedTemplateIsACopyWithTheFilesPlacementAndInnerRefe
 }
 
 TEST_F(SceneFileLoadTest, InstantiateOfALoadedTemplateRemapsReferencesInsideItAndKeepsOthers) {
-    const Prefab& level = TemplateLibrary::Get("levels/level01");
+    const LoadedTemplate& level = TemplateLibrary::Get("levels/level01");
     const GameObject& original = level.Root();
     ExpectNear(original.Transform().Position(), {1.0f, 2.0f, 3.0f});
     GameObject& copy = Object::Instantiate(original);

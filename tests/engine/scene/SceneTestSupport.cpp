@@ -1,5 +1,7 @@
 #include "SceneTestSupport.h"
 
+#include <sstream>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
@@ -12,6 +14,7 @@ namespace Engine::Testing {
 
 ENGINE_REGISTER_COMPONENT(SceneTestJet)
 ENGINE_REGISTER_COMPONENT(SceneTestRadar)
+ENGINE_REGISTER_COMPONENT(SceneTestSpawner)
 
 void SceneTestJet::Describe(FieldTable& table) {
     table.Add("speed", &SceneTestJet::speed)
@@ -38,7 +41,35 @@ void SceneTestRadar::Describe(FieldTable& table) {
         .Add("opaque", &SceneTestRadar::opaque);
 }
 
-std::filesystem::path SceneTestData() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+void SceneTestGrowth::Describe(DataTable<SceneTestGrowth>& table) {
+    table.Add("rate", &SceneTestGrowth::rate).Add("steps", &SceneTestGrowth::steps).Add("share", &SceneTestGrowth::share);
+}
+
+void SceneTestGroup::Describe(DataTable<SceneTestGroup>& table) {
+    table.Add("name", &SceneTestGroup::name)
+        .Add("templates", &SceneTestGroup::templates)
+        .Add("growth", &SceneTestGroup::growth);
+}
+
+void SceneTestSpawn::Describe(DataTable<SceneTestSpawn>& table) {
+    table.Add("enemy", &SceneTestSpawn::enemy)
+        .Add("point", &SceneTestSpawn::point)
+        .Add("pilot", &SceneTestSpawn::pilot)
+        .Add("delay", &SceneTestSpawn::delay);
+}
+
+void SceneTestSpawner::Describe(FieldTable& table) {
+    table.Add("groups", &SceneTestSpawner::groups)
+        .Add("growth", &SceneTestSpawner::growth)
+        .Add("spawns", &SceneTestSpawner::spawns)
+        .Add("odds", &SceneTestSpawner::odds);
+}
+
+// An absolute path (AC_TEST_DATA_DIR is tests/engine/data), so that tests find it from any working
+// folder; __FILE__ may be relative to the build folder.
+std::filesystem::path SceneTestData() {
+    return std::filesystem::path(AC_TEST_DATA_DIR).parent_path() / "scene" / "data";
+}
 
 void SceneTest::SetUp() {
     Runtime::Reset();
@@ -76,3 +107,16 @@ GameObject* SceneTest::LiveObjectNamed(const std::string& name) {
 }
 
 }  // namespace Engine::Testing
+
+void Engine::FieldJson<Engine::Testing::SceneTestFraction>::Read(const nlohmann::json& value,
+                                                                 Engine::Testing::SceneTestFraction& field,
+                                                                 FieldReadContext&) {
+    Testing::SceneTestFraction read;
+    char slash = 0;
+    std::istringstream text(value.is_string() ? value.get<std::string>() : std::string());
+    if (!(text >> read.numerator >> slash >> read.denominator) || slash != '/' || read.denominator == 0 ||
+        !text.eof()) {
+        FieldJsonDetail::ThrowExpected("a fraction such as \"3/4\"", value);
+    }
+    field = read;
+}

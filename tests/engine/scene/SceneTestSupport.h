@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldDataObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -28,7 +29,24 @@ struct SceneTestOpaque {
     int secret = 7;
 };
 
+// A value type of its own read from text, as a library above the engine adds one: "3/4".
+struct SceneTestFraction {
+    int numerator = 0;
+    int denominator = 1;
+    bool operator==(const SceneTestFraction&) const = default;
+};
+
 }  // namespace Engine::Testing
+
+template <>
+struct Engine::FieldTraits<Engine::Testing::SceneTestFraction> : Engine::ValueFieldTraits<Engine::Testing::SceneTestFraction> {
+};
+
+template <>
+struct Engine::FieldJson<Engine::Testing::SceneTestFraction> {
+    static constexpr bool Supported = true;
+    static void Read(const nlohmann::json& value, Engine::Testing::SceneTestFraction& field, FieldReadContext&);
+};
 
 template <>
 struct Engine::FieldTraits<std::shared_ptr<Engine::Testing::SceneTestClip>>
@@ -69,6 +87,41 @@ public:
 
 protected:
     void Awake() override { ++awakened; }
+};
+
+// Designer data objects: growth settings inside a group of templates, and spawn entries.
+struct SceneTestGrowth {
+    float rate = 1.5f;
+    int steps = 10;
+    SceneTestFraction share{1, 2};
+    static void Describe(DataTable<SceneTestGrowth>& table);
+};
+
+struct SceneTestGroup {
+    std::string name;
+    std::vector<Ref<Engine::GameObject>> templates;
+    SceneTestGrowth growth;
+    static void Describe(DataTable<SceneTestGroup>& table);
+};
+
+struct SceneTestSpawn {
+    Ref<Engine::GameObject> enemy;
+    Ref<Engine::Transform> point;
+    Ref<SceneTestJet> pilot;
+    float delay = 0.0f;
+    // Not designer-set: neither read from files nor copied into clones.
+    int spawned = 0;
+    static void Describe(DataTable<SceneTestSpawn>& table);
+};
+
+class SceneTestSpawner : public Component {
+public:
+    static void Describe(FieldTable& table);
+
+    std::vector<SceneTestGroup> groups;
+    SceneTestGrowth growth;
+    std::vector<SceneTestSpawn> spawns;
+    SceneTestFraction odds;
 };
 
 class SceneTestRadar : public Component {
