@@ -1,9 +1,29 @@
 #include "game/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/HandlerMethods.h"
+#include "game/AirCombatLevel.h"
+#include "game/AirCombatManager.h"
+#include "game/AirRadar.h"
+#include "game/AirRadarIndicator.h"
+#include "game/AirRadarLine.h"
+#include "game/F16CrosshairUI.h"
 
 using Engine::ComponentRegistry;
 
 // Every component of the game, by name.
 void RegisterGameComponents() {
+    ComponentRegistry::Register<AirCombatLevel>("AirCombatLevel");
+    ComponentRegistry::Register<AirCombatManager>("AirCombatManager");
+    ComponentRegistry::Register<AirRadar>("AirRadar");
+    ComponentRegistry::Register<AirRadarIndicator>("AirRadarIndicator");
+    ComponentRegistry::Register<AirRadarLine>("AirRadarLine");
+    ComponentRegistry::Register<F16CrosshairUI>("F16CrosshairUI");
+    // The buttons' click handlers that scene files bind by name.
+    Engine::HandlerMethods::Add(typeid(AirCombatManager), "OnNextButtonClick", [](Engine::Component& manager) {
+        static_cast<AirCombatManager&>(manager).OnNextButtonClick();
+    });
+    Engine::HandlerMethods::Add(typeid(AirCombatManager), "OnTryAgainButtonClick", [](Engine::Component& manager) {
+        static_cast<AirCombatManager&>(manager).OnTryAgainButtonClick();
+    });
 }
