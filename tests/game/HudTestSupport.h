@@ -28,6 +28,15 @@ void SetField(Engine::Component& component, std::string_view name, V value) {
     *static_cast<V*>(field->Address(component)) = std::move(value);
 }
 
+// The object behind a pointer the test relies on; throws when it is null.
+template <class T>
+T& Require(T* object) {
+    if (object == nullptr) {
+        throw std::logic_error(std::string("missing ") + typeid(T).name());
+    }
+    return *object;
+}
+
 class HudTest : public ::testing::Test {
 protected:
     void SetUp() override;
