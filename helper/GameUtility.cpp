@@ -128,7 +128,7 @@ std::string GameUtility::FormatFloatToReadableString(float value) {
     }
     // Seven significant digits, as single precision writes itself: "d.dddddde+XX". The digits,
     // the quotient and the suffix all come from this rounded value, so that a value rounding up
-    // to the next power of ten (999999.9) reads 1.00M.
+    // to the next power of ten (1e11 as a float, 99999997952) reads 100B, not 10.0B.
     const std::string scientific = fmt::format("{:.6e}", value);
     double rounded = 0.0;
     std::from_chars(scientific.data(), scientific.data() + scientific.size(), rounded);
@@ -344,8 +344,8 @@ Engine::RectTransform* GameUtility::GetUIElementOnMouse(const Engine::GraphicRay
 
 Engine::RectTransform* GameUtility::GetUIElementOnMouseByName(const Engine::GraphicRaycaster& gr,
                                                               std::string_view objectName) {
-    return FirstUIElementOnMouse(gr,
-                                 [objectName](const Engine::GameObject& object) { return object.Name() == objectName; });
+    return FirstUIElementOnMouse(
+        gr, [objectName](const Engine::GameObject& object) { return object.Name() == objectName; });
 }
 
 }  // namespace Vesk::Helper

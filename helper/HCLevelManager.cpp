@@ -38,8 +38,10 @@ void HCLevelManager::Init() {
         }
     }
     if (Engine::Trace::IsOpen()) {
-        Engine::Trace::Write("level_counter_read",
-                             {{"key", LevelKey}, {"value", saved}, {"levelIndex", levelIndex_}, {"forced", forceLevel_}});
+        Engine::Trace::Write("level_counter_read", {{"key", LevelKey},
+                                                    {"value", saved},
+                                                    {"levelIndex", levelIndex_},
+                                                    {"forced", forceLevel_}});
     }
 }
 
