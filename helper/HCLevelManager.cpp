@@ -70,10 +70,6 @@ void HCLevelManager::GenerateCurrentLevel() {
     const Engine::Transform& placement = levelTemplate->Transform();
     Engine::GameObject& level = Instantiate(*levelTemplate, placement.Position(), placement.Rotation());
     currentLevel_ = level;
-    if (Engine::Trace::IsOpen()) {
-        Engine::Trace::Write("level_generated",
-                             {{"name", level.Name()}, {"levelIndex", levelIndex_}, {"globalLevel", globalLevelIndex_}});
-    }
 }
 
 void HCLevelManager::LevelUp() {

@@ -156,13 +156,14 @@ TEST_F(HCLevelManagerTest, ABadConfigurationLogsOneErrorAndGeneratesNothing) {
          }) {
         SCOPED_TRACE(c.name);
         HCLevelManager& manager = MakeManager(c.templates, c.fields);
+        const std::size_t created = TraceEvents("created").size();
         const LogCapture log;
         manager.Init();
         manager.GenerateCurrentLevel();
         EXPECT_EQ(log.Count(LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
         EXPECT_FALSE(manager.GetCurrentLevel());
-        EXPECT_TRUE(TraceEvents("level_generated").empty());
+        EXPECT_EQ(TraceEvents("created").size(), created);
         GameObject::DestroyImmediate(manager.GameObject());
     }
 }
