@@ -8,6 +8,7 @@
 #include "helper/world/PositionClamper.h"
 #include "helper/world/RandomBlinkFadeLight.h"
 #include "helper/world/SimpleMoveLoop1D.h"
+#include "helper/world/TouchPlane.h"
 #include "helper/AudioPool.h"
 #include "helper/HCLevelManager.h"
 #include "helper/HCStarter.h"
@@ -29,6 +30,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<World::PositionClamper>("PositionClamper");
     ComponentRegistry::Register<World::RandomBlinkFadeLight>("RandomBlinkFadeLight");
     ComponentRegistry::Register<World::SimpleMoveLoop1D>("SimpleMoveLoop1D");
+    ComponentRegistry::Register<World::TouchPlane>("TouchPlane");
     ComponentRegistry::Register<HCStarter>("HCStarter");
     ComponentRegistry::Register<HCLevelManager>("HCLevelManager");
     ComponentRegistry::Register<SceneLoader>("SceneLoader");
