@@ -23,8 +23,6 @@ constexpr float kDragPerDegree = 6.0f;
 constexpr float kMostDragPerFrame = 60.0f;
 // Errors below this many degrees are not corrected: the finger rests.
 constexpr float kSteadyDegrees = 0.3f;
-// How far above a chased enemy the view waits when no other enemy is left.
-constexpr float kWaitAbove = 14.0f;
 // A blip this opaque is seen.
 constexpr float kVisibleBlipAlpha = 0.25f;
 
@@ -36,7 +34,7 @@ bool Alive(const Engine::Ref<F16Enemy>& enemy) { return enemy && !enemy->IsKille
 
 void AutoPilot::Awake() {
     input_ = std::make_unique<Engine::ProgrammaticInput>();
-    tapped_.reserve(32);
+    seen_.reserve(32);
 }
 
 void AutoPilot::Update() {
@@ -57,7 +55,7 @@ void AutoPilot::Update() {
         wasLocked_ = false;
         target_ = nullptr;
         chased_ = nullptr;
-        tapped_.clear();
+        seen_.clear();
     }
     Engine::GameObject* button = screen_.NextButton();
     if (button == nullptr) button = screen_.TryAgainButton();
@@ -77,24 +75,26 @@ void AutoPilot::Update() {
 }
 
 void AutoPilot::Fly(const AirCombatManager& director) {
+    bool locked = false;
     if (const F16CrosshairUI* crosshair = screen_.Crosshair()) {
-        const bool locked = crosshair->IsLocked();
-        if (locked && !wasLocked_ && target_) {
+        locked = crosshair->IsLocked();
+        if (!locked && wasLocked_ && target_) {
+            // The lock sequence is over and the missile is on its way.
             chased_ = target_;
             chasedUntil_ = Engine::Time::GameTimeAsDouble() + ChaseSeconds;
         }
         wasLocked_ = locked;
     }
-    Engine::Vector3 aimPoint;
-    target_ = ChooseTarget(director, aimPoint);
+    // While the crosshair runs its lock sequence the view stays on the locked enemy.
+    if (!locked || !Alive(target_)) target_ = ChooseTarget(director);
     if (!target_) {
         Release();
         return;
     }
-    DragTowards(aimPoint);
+    DragTowards(target_->Transform().Position());
 }
 
-F16Enemy* AutoPilot::ChooseTarget(const AirCombatManager& director, Engine::Vector3& aimPoint) const {
+F16Enemy* AutoPilot::ChooseTarget(const AirCombatManager& director) const {
     const Engine::Camera* camera = Engine::Camera::Main();
     const AirCombatLevel* level = director.CurrentLevel();
     if (camera == nullptr || level == nullptr) return nullptr;
@@ -110,15 +110,8 @@ F16Enemy* AutoPilot::ChooseTarget(const AirCombatManager& director, Engine::Vect
             bestAngle = angle;
         }
     }
-    if (best != nullptr) {
-        aimPoint = best->Transform().Position();
-        return best;
-    }
-    if (!chasing) return nullptr;
-    // Only the chased enemy is left: look just above it, so that no second lock starts on it.
-    const Engine::Vector3 toEnemy = chased_->Transform().Position() - view.Position();
-    aimPoint = view.Position() + toEnemy + Engine::Vector3::Up() * (toEnemy.Magnitude() * std::tan(kWaitAbove * Engine::Mathf::Deg2Rad));
-    return chased_.Get();
+    // With only the chased enemy left, the view waits on it for the missile to arrive.
+    return best != nullptr ? best : (chasing ? chased_.Get() : nullptr);
 }
 
 void AutoPilot::DragTowards(Engine::Vector3 aimPoint) {
@@ -164,16 +157,18 @@ void AutoPilot::TapBlips() {
         if (!blip.ActiveInHierarchy() || blip.Name().find("Enemy") == std::string::npos) continue;
         const auto* sprite = blip.GetComponentInChildren<Engine::SpriteRenderer>();
         if (sprite == nullptr || sprite->Color().a < kVisibleBlipAlpha) continue;
-        auto record = std::find_if(tapped_.begin(), tapped_.end(),
-                                   [&](const Tapped& tapped) { return tapped.blip == blip.InstanceId(); });
-        if (record != tapped_.end() && now < record->at + RetapSeconds) continue;
+        auto record = std::find_if(seen_.begin(), seen_.end(),
+                                   [&](const SeenBlip& seen) { return seen.blip == blip.InstanceId(); });
+        if (record == seen_.end()) {
+            seen_.push_back({blip.InstanceId(), now, -1.0});
+            continue;
+        }
+        const bool due = record->tappedAt < 0.0 ? now >= record->seenAt + BlipReactionSeconds
+                                                : now >= record->tappedAt + RetapSeconds;
+        if (!due) continue;
         const Engine::Vector3 screen = camera->WorldToScreenPoint(blip.Transform().Position());
         if (screen.z <= 0.0f || !Tap({screen.x, screen.y})) return;
-        if (record == tapped_.end()) {
-            tapped_.push_back({blip.InstanceId(), now});
-        } else {
-            record->at = now;
-        }
+        record->tappedAt = now;
         return;
     }
 }
@@ -181,7 +176,7 @@ void AutoPilot::TapBlips() {
 void AutoPilot::PressButton(Engine::GameObject& button) {
     const double now = Engine::Time::GameTimeAsDouble();
     if (buttonSeenAt_ < 0.0) buttonSeenAt_ = now;
-    if (buttonPressed_ || now < buttonSeenAt_ + ReactionSeconds) return;
+    if (buttonPressed_ || now < buttonSeenAt_ + ButtonDelaySeconds) return;
     buttonPressed_ = Tap(PlayScreen::ScreenCentre(button));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A bot that plays the game by pointer input alone, as a person would: in the dogfight it drags
-// the view towards the live enemy nearest the centre of the view (leaving one that a missile is
-// already chasing while another is left), in the radar phase it taps every enemy blip it can
-// see, and it presses the next button on the win screen and try again on the lose screen. It
+// the view towards the live enemy nearest the centre of the view (staying on it through the lock
+// sequence, then leaving it to the missile while another enemy is left), in the radar phase it
+// taps every enemy blip it can see, and it presses the next button on the win screen and try again on the lose screen. It
 // lives on a persistent object for the whole run.
 #include <cstdint>
 #include <memory>
@@ -22,11 +22,12 @@ class AutoPilot : public Engine::Component {
 public:
     static void Describe(Engine::FieldTable&) {}
 
-    // Seconds a person takes to notice something and press it.
-    static constexpr float ReactionSeconds = 0.6f;
-    // Seconds after a lock during which its enemy counts as chased by the missile.
-    static constexpr float ChaseSeconds = 4.5f;
-    // Seconds before a blip that is still listed is tapped again.
+    // Seconds a person looks at a result screen (the badge fills) before pressing its button.
+    static constexpr float ButtonDelaySeconds = 1.5f;
+    // Seconds after a lock sequence during which its enemy counts as chased by the missile.
+    static constexpr float ChaseSeconds = 2.5f;
+    // Seconds a person takes to react to a blip, and before a blip still listed is tapped again.
+    static constexpr float BlipReactionSeconds = 0.4f;
     static constexpr float RetapSeconds = 2.5f;
 
 protected:
@@ -34,13 +35,16 @@ protected:
     void Update() override;
 
 private:
-    struct Tapped {
+    // A blip seen on the radar: when it was first seen and last tapped (negative: never).
+    struct SeenBlip {
         std::uint64_t blip;
-        double at;
+        double seenAt;
+        double tappedAt;
     };
 
     void Fly(const AirCombatManager& director);
-    F16Enemy* ChooseTarget(const AirCombatManager& director, Engine::Vector3& aimPoint) const;
+    // The live enemy nearest the centre of the view, one that no missile chases first.
+    F16Enemy* ChooseTarget(const AirCombatManager& director) const;
     void DragTowards(Engine::Vector3 aimPoint);
     void TapBlips();
     void PressButton(Engine::GameObject& button);
@@ -61,5 +65,5 @@ private:
     Engine::Ref<F16Enemy> target_;
     Engine::Ref<F16Enemy> chased_;
     double chasedUntil_ = 0.0;
-    std::vector<Tapped> tapped_;
+    std::vector<SeenBlip> seen_;
 };
