@@ -196,7 +196,7 @@ Engine::Routine AirCombatManager::RadarProcess() {
             delay = _currentLevel->MissileDelays[i];
         } else {
             Engine::Debug::LogError("AirCombatManager: the level has no delay for missile " + std::to_string(i) +
-                                    "; it is launched at once.");
+                                    "; it is launched without a delay.");
         }
         co_await Seconds(delay);
         const Engine::Ref<HomingMissile> missile = _currentLevel ? _currentLevel->SecondMissiles[i] : nullptr;

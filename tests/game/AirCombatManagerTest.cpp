@@ -439,5 +439,52 @@ TEST_F(AirCombatManagerTest, KeepingTheEnemyCentredLocksLaunchesAndStartsTheRada
     EXPECT_EQ(FrameOf("radar_phase_started"), down);
 }
 
+TEST_F(AirCombatManagerTest, WithoutALockTheAlarmStartsAfterFourSecondsAndTheLevelIsLostFourSecondsLater) {
+    dangerDuration_ = 4.0f;
+    StartGame({LevelSpec(1)});
+    RunSeconds(10.0);
+    const std::int64_t alarm = FrameOf("alarm_started");
+    ASSERT_GT(alarm, 0);
+    // The jet's first frame is frame 1; its timer counts from there.
+    EXPECT_NEAR(static_cast<double>(alarm), 4.0 * kSecond, 1.0);
+    EXPECT_NEAR(static_cast<double>(FrameOf("lose_screen_shown") - alarm), 4.0 * kSecond, 1.0);
+    EXPECT_EQ(FrameOf("failed"), FrameOf("lose"));
+    EXPECT_TRUE(Shown("Lose Screen"));
+    EXPECT_FALSE(Shown("Crosshair"));
+    EXPECT_FALSE(Director().IsRadarPhaseStarted());
+}
+
+TEST_F(AirCombatManagerTest, AMissileWithoutItsDelayIsLaunchedWithoutOneAndAnError) {
+    StartGame({LevelSpec(1, {0.5f})});
+    RunFrames(1);
+    Level().MissileDelays.clear();
+    RunOpening();
+    const std::int64_t kill = KillAll();
+    RunSeconds(3.0);
+    // As with a delay of 0 s: the wait ends in the next frame.
+    EXPECT_EQ(FrameOf("missile_launched") - kill, kRadarDelayFrames + kAfterCameraFrames + 1);
+    bool reported = false;
+    for (const nlohmann::json& log : Events("log")) {
+        reported = reported || (log["level"] == "error" &&
+                                log["message"].get<std::string>().find("no delay for missile 0") != std::string::npos);
+    }
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(AirCombatManagerTest, AHandPromptNeverDraggedAwayKeepsSwingingThroughTheRadarPhase) {
+    StartGame({LevelSpec(1, {5.0f})});
+    RunOpening();
+    RunSeconds(1.5);
+    ASSERT_GT(FrameOf("hand_prompt_shown"), 0);
+    KillAll();
+    RunSeconds(2.0);
+    auto& hand = Require(Hand().GetComponent<Engine::RectTransform>());
+    const float before = hand.AnchoredPosition().x;
+    RunFrames(10);
+    EXPECT_NE(hand.AnchoredPosition().x, before);
+    EXPECT_TRUE(Hand().Enabled());
+    EXPECT_TRUE(Events("hand_prompt_stopped").empty());
+}
+
 }  // namespace
 }  // namespace GameTesting
