@@ -20,16 +20,16 @@ using Engine::GameObject;
 using Engine::Vector3;
 
 // Frames at 60 per second.
-constexpr int kFadeFrames = 15;            // the fader's 0.25 s
-constexpr int kBeforeSpawnFrames = 45;     // 0.75 s
+constexpr int kFadeFrames = 15;         // the fader's 0.25 s
+constexpr int kBeforeSpawnFrames = 45;  // 0.75 s
 constexpr int kSecond = 60;
-constexpr int kRadarDelayFrames = 60;      // 1 s before the crosshair goes and the camera moves
-constexpr int kAfterCameraFrames = 90;     // 1.5 s
+constexpr int kRadarDelayFrames = 60;   // 1 s before the crosshair goes and the camera moves
+constexpr int kAfterCameraFrames = 90;  // 1.5 s
 
-std::vector<std::string> Names(const std::vector<nlohmann::json>& events, const char* key = "name") {
+std::vector<std::string> Names(const std::vector<nlohmann::json>& events) {
     std::vector<std::string> names;
     for (const nlohmann::json& event : events) {
-        names.push_back(event.at(key).get<std::string>());
+        names.push_back(event.at("name").get<std::string>());
     }
     return names;
 }
@@ -300,8 +300,7 @@ TEST_F(AirCombatManagerTest, TappingTheIncomingMissilesBlipDestroysItInTheAirAnd
     blip.OnPointerTap();
 
     RunSeconds(8.0);
-    std::vector<std::string> destroyed = Names(Events("missile_destroyed"));
-    EXPECT_EQ(destroyed.size(), 2u);
+    EXPECT_EQ(Events("missile_destroyed").size(), 2u) << "the incoming missile and the player's";
     EXPECT_TRUE(Radar().Indicators().empty());
     EXPECT_TRUE(Events("missile_reached_player").empty());
     const std::int64_t win = FrameOf("win");
