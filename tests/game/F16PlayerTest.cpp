@@ -227,5 +227,33 @@ TEST_F(F16PlayerTest, AMissileFiredAtATargetThatIsGoneStaysWhereItWasCloned) {
     EXPECT_EQ(radar_->Indicators().front()->Name(), "Ally Blip(Clone)");
 }
 
+TEST_F(F16PlayerTest, OneLevelPlayedThroughLockKillRadarPhaseAndTheIncomingMissileShotDown) {
+    UseSlowLock();
+    // Fast enough to reach the enemy before the next 2 s lock on it could succeed.
+    playerMissile_->speed = 30.0f;
+    AddLevelEnemy("Enemy", {0.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 30.0f});
+    AddLevelMissile("Incoming", {0.0f, 20.0f, 80.0f}, 1.0f);
+    RunSeconds(12.0);
+    EXPECT_EQ(Events("enemy_spawned").size(), 1u);
+    EXPECT_EQ(Events("lock_success").size(), 1u);
+    ASSERT_EQ(Events("missile_launched").size(), 2u);
+    EXPECT_EQ(Events("missile_launched")[0].at("by"), "Player Jet");
+    EXPECT_EQ(Events("missile_launched")[1].at("by"), "level");
+    ASSERT_GT(TimeOf("radar_phase_started"), 0.0);
+    EXPECT_DOUBLE_EQ(TimeOf("radar_phase_started"), TimeOf("enemy_down"));
+    EXPECT_TRUE(Events("alarm_started").empty()) << "the lock came within 4 s, and then the radar phase";
+
+    // What a tap on the incoming missile's blip does.
+    GameObject& incoming = InLevel("Incoming");
+    ASSERT_TRUE(incoming.ActiveSelf());
+    player_->GenerateHomingMissile(incoming.Transform());
+    RunSeconds(8.0);
+    ASSERT_EQ(Events("missile_destroyed").size(), 3u);
+    EXPECT_EQ(Events("missile_destroyed")[1].at("frame"), Events("missile_destroyed")[2].at("frame"));
+    EXPECT_TRUE(Events("failed").empty());
+    EXPECT_EQ(Events("win").size(), 1u);
+    EXPECT_TRUE(winScreen_->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace GameTesting
