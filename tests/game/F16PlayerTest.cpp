@@ -6,6 +6,7 @@
 
 #include "ActorTestScene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
@@ -253,6 +254,55 @@ TEST_F(F16PlayerTest, OneLevelPlayedThroughLockKillRadarPhaseAndTheIncomingMissi
     EXPECT_TRUE(Events("failed").empty());
     EXPECT_EQ(Events("win").size(), 1u);
     EXPECT_TRUE(winScreen_->ActiveSelf());
+}
+
+TEST_F(F16PlayerTest, TheCentreRaySeesEnemiesWithinFiftyUnitsThroughWhatItsLayersIgnore) {
+    struct Case {
+        const char* name;
+        float distance;
+        // The enemy's collider: 0 its own trigger box; 1 a trigger box on a child of its body;
+        // 2 a trigger box on a child of an enemy without a body.
+        int collider;
+        // Between the camera and the enemy: 0 nothing, 1 a missile, 2 a solid box.
+        int inFront;
+        bool seen;
+    };
+    RunFrames(1);
+    for (const Case& c : {
+             Case{"enemy at 45 units", 45.0f, 0, 0, true},
+             Case{"enemy at 55 units", 55.0f, 0, 0, false},
+             Case{"collider on a child of the enemy's body", 30.0f, 1, 0, true},
+             Case{"collider on a child of an enemy without a body", 30.0f, 2, 0, false},
+             Case{"a missile in front is looked through", 30.0f, 0, 1, true},
+             Case{"a solid box in front hides the enemy", 30.0f, 0, 2, false},
+         }) {
+        const Vector3 at{0.0f, 0.0f, c.distance};
+        F16Enemy& enemy = MakeEnemy("Enemy", c.collider == 0 ? at : Vector3(40.0f, 0.0f, 0.0f));
+        if (c.collider != 0) {
+            GameObject& wing = GameObject::Create("Wing");
+            wing.Transform().SetParent(&enemy.Transform(), false);
+            wing.Transform().SetPosition(at);
+            auto& box = wing.AddComponent<Engine::BoxCollider>();
+            box.SetSize({4.0f, 2.0f, 4.0f});
+            box.SetTrigger(true);
+            if (c.collider == 2) {
+                Engine::Object::DestroyImmediate(*enemy.GetComponent<Engine::Rigidbody>());
+            }
+        }
+        GameObject* blocker = nullptr;
+        if (c.inFront == 1) {
+            blocker = &MakeMissile("Passing Missile", {0.0f, 0.0f, 10.0f}).GameObject();
+        } else if (c.inFront == 2) {
+            blocker = &GameObject::Create("Cloud");
+            blocker->Transform().SetPosition({0.0f, 0.0f, 10.0f});
+            blocker->AddComponent<Engine::BoxCollider>().SetSize({4.0f, 4.0f, 1.0f});
+        }
+        EXPECT_EQ(player_->FindEnemyThroughRay() == &enemy, c.seen) << c.name;
+        Engine::Object::DestroyImmediate(enemy.GameObject());
+        if (blocker != nullptr) {
+            Engine::Object::DestroyImmediate(*blocker);
+        }
+    }
 }
 
 }  // namespace
