@@ -485,5 +485,28 @@ TEST_F(AirCombatManagerTest, AHandPromptNeverDraggedAwayKeepsSwingingThroughTheR
     EXPECT_TRUE(Events("hand_prompt_stopped").empty());
 }
 
+TEST_F(AirCombatManagerTest, AnyBlipCanBeTappedAndAMissileAtTheTappedAllyBlipsMissileDestroysBoth) {
+    StartGame({LevelSpec(1)});
+    RunOpening();
+    // The enemy is gone without its blip being removed: the blip stays, frozen.
+    Engine::Object::Destroy(Enemy(0).GameObject());
+    RunFrames(1);
+    ASSERT_EQ(Radar().Indicators().size(), 1u);
+    Radar().Indicators()[0]->OnPointerTap();
+    RunFrames(1);
+    // Launched at nothing, the player's missile stays where it was cloned.
+    ASSERT_EQ(Radar().Indicators().size(), 2u);
+    AirRadarIndicator& ally = *Radar().Indicators()[1];
+    EXPECT_EQ(ally.Name(), "Ally Blip(Clone)");
+    EXPECT_FALSE(ally.HasHand()) << "no hand in the dogfight phase";
+
+    ally.OnPointerTap();
+    RunFrames(5);
+    EXPECT_EQ(Events("missile_destroyed").size(), 2u);
+    ASSERT_EQ(Radar().Indicators().size(), 1u);
+    EXPECT_EQ(Radar().Indicators()[0]->Name(), "Enemy Blip(Clone)");
+    EXPECT_EQ(Events("blip_tapped").size(), 2u);
+}
+
 }  // namespace
 }  // namespace GameTesting
