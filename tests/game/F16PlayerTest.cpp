@@ -44,6 +44,7 @@ TEST_F(F16PlayerTest, WithoutALockTheAlarmStartsAfterFourSecondsAndTheLevelIsLos
     EXPECT_DOUBLE_EQ(TimeOf("alarm_started"), 4.0);
     EXPECT_DOUBLE_EQ(TimeOf("failed"), 8.0);
     EXPECT_DOUBLE_EQ(TimeOf("lose"), 8.0);
+    EXPECT_DOUBLE_EQ(TimeOf("lose_screen_shown"), 8.0);
     EXPECT_DOUBLE_EQ(TimeOf("player_exploded"), 8.0);
     EXPECT_DOUBLE_EQ(TimeOf("alarm_stopped"), 8.0);
     EXPECT_EQ(Events("alarm_started").size(), 1u);
