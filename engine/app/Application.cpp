@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -45,7 +47,14 @@ void RunHeadless(std::optional<std::int64_t> frames, float frameTime) {
     }
 }
 
-std::string Usage(std::string_view program) { return AppOptions::Usage(program) + DisplayOptions::Usage(); }
+std::string& ProgramUsage() {
+    static std::string usage;
+    return usage;
+}
+
+std::string Usage(std::string_view program) {
+    return AppOptions::Usage(program) + DisplayOptions::Usage() + ProgramUsage();
+}
 
 // The build index to start from: --scene's, or 0. Throws Base::ArgumentException for a name the
 // build list does not have, listing those it has.
@@ -85,6 +94,8 @@ private:
 };
 
 }  // namespace
+
+void Application::SetProgramUsage(std::string usage) { ProgramUsage() = std::move(usage); }
 
 int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     const std::string_view program = argc > 0 ? argv[0] : "aircombat";

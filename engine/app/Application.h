@@ -4,6 +4,7 @@
 // a clean quit tears the world down and saves the preferences. The caller sets the build list
 // first.
 #include <iosfwd>
+#include <string>
 
 namespace Engine {
 
@@ -13,6 +14,9 @@ public:
 
     // Exit status: 0 after a clean run or --help, 2 for a bad command line, 1 when the run failed.
     static int Run(int argc, char* argv[], std::ostream& out, std::ostream& err);
+    // Help lines for the program's own options (which it takes out of the arguments before Run),
+    // listed after the engine's.
+    static void SetProgramUsage(std::string usage);
 };
 
 }  // namespace Engine

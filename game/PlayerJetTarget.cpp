@@ -1,0 +1,11 @@
+#include "game/PlayerJetTarget.h"
+
+#include "engine/core/GameObject.h"
+#include "game/F16Player.h"
+#include "game/HomingMissile.h"
+
+void PlayerJetTarget::Awake() {
+    if (auto* missile = GetComponent<HomingMissile>()) {
+        missile->SetTarget(Engine::Ref<Engine::Transform>(&F16Player::Instance().Transform()));
+    }
+}

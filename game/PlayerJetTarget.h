@@ -1,0 +1,13 @@
+#pragma once
+// Aims the homing missile on its object at the player's jet when the missile is activated. A
+// level template cannot name the game scene's jet, so its incoming missiles carry this instead
+// of a designer-set target.
+#include "engine/core/Component.h"
+
+class PlayerJetTarget : public Engine::Component {
+public:
+    static void Describe(Engine::FieldTable&) {}
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,22 @@
+#include "helper/PublisherSdk.h"
+
+#include "engine/core/Trace.h"
+
+namespace Vesk::Helper {
+namespace {
+
+bool setUp = false;
+
+}  // namespace
+
+void PublisherSdk::Setup() {
+    if (setUp) {
+        return;
+    }
+    setUp = true;
+    Engine::Trace::Write("publisher_sdk_setup");
+}
+
+bool PublisherSdk::IsSetUp() { return setUp; }
+
+}  // namespace Vesk::Helper

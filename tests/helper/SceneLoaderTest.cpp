@@ -1,0 +1,91 @@
+#include "helper/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/LogCapture.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "tests/helper/HelperTestSupport.h"
+
+namespace Vesk::Helper::Testing {
+namespace {
+
+using Engine::GameObject;
+using Engine::Runtime;
+using Engine::SceneManager;
+
+constexpr float kFrame = 1.0f / 64.0f;
+
+class SceneLoaderTest : public HelperTest {
+protected:
+    void SetUp() override {
+        HelperTest::SetUp();
+        SceneManager::AddScene({"Startup", [] {}});
+        SceneManager::AddScene({"Main", [] { GameObject::Create("main marker"); }});
+        SceneManager::AddScene({"Other", [] { GameObject::Create("other marker"); }});
+        SceneManager::LoadSceneNow(0);
+    }
+
+    // The game times of the scene loads after start-up, with their names.
+    std::vector<std::pair<double, std::string>> Loads() const {
+        std::vector<std::pair<double, std::string>> loads;
+        for (const auto& load : TraceEvents("scene_load")) {
+            if (load["name"] != "Startup") {
+                loads.emplace_back(load["t"].get<double>(), load["name"].get<std::string>());
+            }
+        }
+        return loads;
+    }
+};
+
+TEST_F(SceneLoaderTest, LoadsBehindTheFaderOnceItHasClosed) {
+    UI::FaderUI& fader = MakeFader();
+    SceneLoader::Instance().LoadScene("Main");
+    EXPECT_TRUE(SceneLoader::Instance().IsPassingScene());
+    EXPECT_TRUE(fader.faderImage->RaycastTarget());
+    Runtime::RunFrames(20, kFrame);
+    EXPECT_EQ(Loads(), (std::vector<std::pair<double, std::string>>{{0.25, "Main"}}));
+    EXPECT_FLOAT_EQ(fader.faderImage->GetColor().a, 1.0f) << "still covered after the load";
+    EXPECT_FALSE(SceneLoader::Instance().IsPassingScene());
+}
+
+TEST_F(SceneLoaderTest, WithoutAFaderWaitsOneFrame) {
+    SceneLoader::Instance().LoadScene("Main");
+    Runtime::RunFrames(3, kFrame);
+    ASSERT_EQ(Loads().size(), 1u);
+    EXPECT_NEAR(Loads()[0].first, kFrame, 1e-4) << "the trace has four decimals";
+}
+
+TEST_F(SceneLoaderTest, ARequestWhileOneIsUnderWayIsDroppedAndTheNextOneAfterwardsRuns) {
+    MakeFader();
+    SceneLoader& loader = SceneLoader::Instance();
+    loader.LoadScene("Main");
+    Runtime::Step(kFrame);
+    loader.LoadScene("Other");
+    Runtime::RunFrames(30, kFrame);
+    ASSERT_EQ(Loads().size(), 1u);
+    EXPECT_EQ(Loads()[0].second, "Main");
+
+    loader.LoadScene("Other");
+    Runtime::RunFrames(30, kFrame);
+    ASSERT_EQ(Loads().size(), 2u);
+    EXPECT_EQ(Loads()[1].second, "Other");
+    EXPECT_EQ(&SceneLoader::Instance(), &loader) << "the loader survives its loads";
+}
+
+TEST_F(SceneLoaderTest, AnUnknownSceneIsAnErrorAndLeavesTheLoaderUsable) {
+    const Engine::LogCapture log;
+    SceneLoader& loader = SceneLoader::Instance();
+    loader.LoadScene("Nowhere");
+    Runtime::RunFrames(3, kFrame);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_FALSE(loader.IsPassingScene());
+    loader.LoadScene("Main");
+    Runtime::RunFrames(3, kFrame);
+    ASSERT_EQ(Loads().size(), 1u);
+    EXPECT_EQ(Loads()[0].second, "Main");
+}
+
+}  // namespace
+}  // namespace Vesk::Helper::Testing
