@@ -21,7 +21,7 @@ namespace GameTesting {
 // Sets the component's registered field `name`; throws when there is none of type V.
 template <class V>
 void SetField(Engine::Component& component, std::string_view name, V value) {
-    const Engine::FieldAccessor* field = component.Type().Fields().Find(name);
+    const Engine::FieldAccessor<Engine::Component>* field = component.Type().Fields().Find(name);
     if (field == nullptr || field->ValueType() != typeid(V)) {
         throw std::logic_error("no field " + std::string(name) + " of that type on " + component.Type().Name());
     }

@@ -44,7 +44,7 @@ protected:
     // Sets a designer-set field by its registered name, as a scene file would.
     template <class V, class C>
     static void Set(C& component, const std::string& field, V value) {
-        const Engine::FieldAccessor* accessor = Engine::ComponentType::Of<C>().Fields().Find(field);
+        const Engine::FieldAccessor<Engine::Component>* accessor = Engine::ComponentType::Of<C>().Fields().Find(field);
         ASSERT_NE(accessor, nullptr) << field;
         ASSERT_EQ(accessor->ValueType(), typeid(V)) << field;
         *static_cast<V*>(accessor->Address(component)) = value;
