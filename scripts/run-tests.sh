@@ -33,8 +33,12 @@ progress_end
 # Each failing test's line and its output, as ctest printed them.
 if [ "$failed" -gt 0 ]; then
   awk -v status="$status_line" '
-    $0 ~ /^[0-9]+% tests passed/ { exit }
-    $0 ~ status { printing = ($0 !~ / Passed /) }
+    /^[0-9]+% tests passed/ { exit }
+    /^ +Start +[0-9]+: / { next }
+    $0 ~ status {
+      printing = ($0 !~ / Passed /)
+      if (printing) { sub(/ \.+ */, " ", $0); print "" }
+    }
     printing' "$log"
   echo
 fi
@@ -44,4 +48,6 @@ if [ -n "$summary" ]; then
 else
   cat "$log"  # ctest stopped before running tests
 fi
-exit "$(cat "$status")"
+code=$(cat "$status")
+[ "$code" = 0 ] || echo "Every test's output: $build/Testing/Temporary/LastTest.log"
+exit "$code"

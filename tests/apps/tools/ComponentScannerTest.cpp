@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ struct Found {
     std::string name;
     bool placeable;
     bool operator==(const Found&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Found& found) {
+        return out << found.name << (found.placeable ? "" : " (not placeable)");
+    }
 };
 
 std::vector<Found> Scan(const std::vector<std::string>& sources) {
