@@ -12,21 +12,21 @@ log=$build/Testing/test-output.log
 status=$build/Testing/test-status
 status_line='^ *[0-9]+/[0-9]+ Test +#[0-9]+: '
 
-passed=0
+rm -f "$status"
 failed=0
 while IFS= read -r line; do
   [[ $line =~ $status_line ]] || continue
-  read -r count _ _ name _ <<<"${line//.../ }"
-  if [[ $line == *" Passed "* ]]; then
-    passed=$((passed + 1))
-  else
+  read -r count _ _ name _ <<<"$line"
+  if [[ $line != *" Passed "* ]]; then
     failed=$((failed + 1))
     progress_note "failed: $name"
   fi
   progress tests "${count%%/*}" "${count##*/}" "$name"
 done < <({
-  ctest --test-dir "$build" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600 "$@" 2>&1
-  echo $? >"$status"
+  code=0
+  ctest --test-dir "$build" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600 "$@" 2>&1 ||
+    code=$?
+  echo "$code" >"$status"
 } | tee "$log")
 progress_end
 
@@ -41,6 +41,7 @@ if [ "$failed" -gt 0 ]; then
     }
     printing' "$log"
   echo
+  echo "Every test's output: $build/Testing/Temporary/LastTest.log"
 fi
 summary=$(sed -n '/^[0-9]*% tests passed/,$p' "$log")
 if [ -n "$summary" ]; then
@@ -48,6 +49,4 @@ if [ -n "$summary" ]; then
 else
   cat "$log"  # ctest stopped before running tests
 fi
-code=$(cat "$status")
-[ "$code" = 0 ] || echo "Every test's output: $build/Testing/Temporary/LastTest.log"
-exit "$code"
+exit "$(cat "$status" 2>/dev/null || echo 1)"

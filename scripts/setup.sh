@@ -35,17 +35,19 @@ if ! cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" "$@" >"$build/config
 fi
 
 log=$build/build.log
+rm -f "$build/build-status"
 ninja_status='^\[([0-9]+)/([0-9]+)\] (.*)$'
 while IFS= read -r line; do
   if [[ $line =~ $ninja_status ]]; then
     progress building "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "${BASH_REMATCH[3]##* }"
   fi
 done < <({
-  cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" 2>&1
-  echo $? >"$build/build-status"
+  code=0
+  cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" 2>&1 || code=$?
+  echo "$code" >"$build/build-status"
 } | tee "$log")
 progress_end
-if [ "$(cat "$build/build-status")" != 0 ]; then
+if [ "$(cat "$build/build-status" 2>/dev/null)" != 0 ]; then
   grep -Ev "$ninja_status" "$log" >&2  # everything the compiler and linker said
   echo "setup: building $build failed (full log: $log)" >&2
   exit 1
