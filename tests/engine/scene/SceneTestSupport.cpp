@@ -38,7 +38,9 @@ void SceneTestRadar::Describe(FieldTable& table) {
         .Add("opaque", &SceneTestRadar::opaque);
 }
 
-std::filesystem::path SceneTestData() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+std::filesystem::path SceneTestData() {
+    return std::filesystem::path(AC_TEST_DATA_DIR).parent_path() / "scene" / "data";
+}
 
 void SceneTest::SetUp() {
     Runtime::Reset();
