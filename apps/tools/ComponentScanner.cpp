@@ -179,6 +179,7 @@ void ComponentScanner::Scan(std::string_view text, const std::string& file) {
     std::vector<Scope> scopes;
     bool templateHead = false;
     bool notRegistered = false;
+    bool virtualDeclaration = false;  // the member declaration read so far says virtual or override
     const auto qualifiedScope = [&scopes] {
         std::string scope;
         for (const Scope& s : scopes) {
@@ -254,18 +255,21 @@ void ComponentScanner::Scan(std::string_view text, const std::string& file) {
             scopes.push_back({Scope::Kind::Other, {}});
             templateHead = false;
             notRegistered = false;
+            virtualDeclaration = false;
         } else if (Is(tokens, i, "}")) {
             if (!scopes.empty()) scopes.pop_back();
             templateHead = false;
             notRegistered = false;
+            virtualDeclaration = false;
         } else if (Is(tokens, i, ";")) {
             templateHead = false;
             notRegistered = false;
-        } else if (Is(tokens, i, "=") && Is(tokens, i + 1, "0") && Is(tokens, i + 2, ";") && i > 0 &&
+            virtualDeclaration = false;
+        } else if (Is(tokens, i, "virtual") || Is(tokens, i, "override")) {
+            virtualDeclaration = true;
+        } else if (virtualDeclaration && Is(tokens, i, "=") && Is(tokens, i + 1, "0") && Is(tokens, i + 2, ";") &&
                    !scopes.empty() && scopes.back().kind == Scope::Kind::Class) {
-            static const std::set<std::string, std::less<>> beforePureSpecifier{")",        "const", "override", "final",
-                                                                              "noexcept", "&",     "&&",       "volatile"};
-            if (beforePureSpecifier.contains(tokens[i - 1].text)) classes_[scopes.back().definition].isAbstract = true;
+            classes_[scopes.back().definition].isAbstract = true;  // a pure virtual member
         }
     }
 }

@@ -46,6 +46,10 @@ protected:
 };
 class Renderer : public Component {
     int order_ = 0;
+    virtual void Reset() { order_ = 0; }
+};
+class Effect : public Component {
+    virtual auto Strength() const -> float = 0;
 };
 }  // namespace Engine
 )";
@@ -60,7 +64,7 @@ struct Plain { int x = 0; };
 }
 )"},
      {{"Engine::BoxCollider", true}, {"Engine::Camera", true}, {"Engine::Collider", false},
-      {"Engine::Renderer", true}}},
+      {"Engine::Effect", false}, {"Engine::Renderer", true}}},
     {"nested and qualified namespaces, qualified bases",
      {engineBases, R"(
 namespace Vesk::Helper {
@@ -71,7 +75,7 @@ class Clicker final : public ::Engine::Renderer {};
 }  // namespace Vesk::Helper
 class GameManager : public Engine::Component {};
 )"},
-     {{"Engine::Collider", false}, {"Engine::Renderer", true}, {"GameManager", true},
+     {{"Engine::Collider", false}, {"Engine::Effect", false}, {"Engine::Renderer", true}, {"GameManager", true},
       {"Vesk::Helper::Idle::Clicker", true}, {"Vesk::Helper::Timer", true}}},
     {"a template base is not placeable, its users are",
      {engineBases, R"(
@@ -88,7 +92,7 @@ namespace Game {
 class Director final : public Vesk::Helper::Singleton<Director> {};
 }
 )"},
-     {{"Engine::Collider", false}, {"Engine::Renderer", true}, {"Game::Director", true},
+     {{"Engine::Collider", false}, {"Engine::Effect", false}, {"Engine::Renderer", true}, {"Game::Director", true},
       {"Vesk::Helper::Singleton", false}}},
     {"a base brought in by using, a marked class, comments and literals",
      {engineBases, R"(
@@ -107,7 +111,7 @@ class Enemy final : public Component {
 };
 }
 )"},
-     {{"Engine::Collider", false}, {"Engine::Renderer", true}, {"Game::Built", false}, {"Game::Enemy", true}}},
+     {{"Engine::Collider", false}, {"Engine::Effect", false}, {"Engine::Renderer", true}, {"Game::Built", false}, {"Game::Enemy", true}}},
     {"declarations, friends, enums and unrelated classes are no components",
      {engineBases, R"(
 namespace Engine {
@@ -120,7 +124,7 @@ class World {
 struct Vertex : Position {};
 }
 )"},
-     {{"Engine::Collider", false}, {"Engine::Renderer", true}}},
+     {{"Engine::Collider", false}, {"Engine::Effect", false}, {"Engine::Renderer", true}}},
 };
 
 TEST(ComponentScanner, FindsComponentClassesAndWhichToRegister) {
