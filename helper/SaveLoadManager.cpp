@@ -9,6 +9,7 @@
 
 #include "base/Culture.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SystemLanguage.h"
 #include "localization/GameLanguage.h"
 
 namespace Vesk::Helper {
@@ -74,7 +75,7 @@ int SaveLoadManager::GetLanguage() {
 
 void SaveLoadManager::CheckForLanguage() {
     if (Engine::PlayerPrefs::HasKey(LANGUAGE)) return;
-    const bool turkish = Base::Culture::Current().TwoLetterLanguageName() == "tr";
+    const bool turkish = Engine::SystemLanguage::Current() == "tr";
     SetLanguage(static_cast<int>(turkish ? GameLanguage::TR : GameLanguage::EN));
 }
 

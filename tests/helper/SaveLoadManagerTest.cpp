@@ -1,7 +1,11 @@
 #include "helper/SaveLoadManager.h"
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -132,7 +136,54 @@ TEST_P(SaveLoadFlags, OnlyOneCountsAsSet) {
 
 AC_CULTURE_CASES(SaveLoadFlags);
 
-class SaveLoadLanguage : public ::testing::TestWithParam<std::pair<std::string_view, int>> {
+// Sets the locale variables for one test and gives the old values back.
+class ScopedLocaleEnvironment {
+public:
+    ScopedLocaleEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
+        Set("LC_ALL", lcAll);
+        Set("LC_MESSAGES", lcMessages);
+        Set("LANG", lang);
+    }
+    ~ScopedLocaleEnvironment() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+    ScopedLocaleEnvironment(const ScopedLocaleEnvironment&) = delete;
+    ScopedLocaleEnvironment& operator=(const ScopedLocaleEnvironment&) = delete;
+
+private:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+struct DeviceLanguage {
+    const char* lcAll;
+    const char* lang;
+    // The number-format culture, which must not matter.
+    std::string_view culture;
+    int expected;
+};
+
+void PrintTo(const DeviceLanguage& device, std::ostream* out) {
+    *out << "LC_ALL=" << (device.lcAll ? device.lcAll : "(unset)") << " LANG=" << (device.lang ? device.lang : "(unset)")
+         << " culture " << (device.culture.empty() ? "invariant" : device.culture);
+}
+
+class SaveLoadLanguage : public ::testing::TestWithParam<DeviceLanguage> {
 protected:
     SaveLoadLanguage() {
         auto store = std::make_unique<Engine::MemoryPrefsStore>();
@@ -144,24 +195,29 @@ protected:
     Engine::MemoryPrefsStore* store_ = nullptr;
 };
 
-TEST_P(SaveLoadLanguage, DefaultComesFromTheDeviceLanguageOnFirstQuery) {
-    const auto [culture, expected] = GetParam();
+TEST_P(SaveLoadLanguage, DefaultComesFromTheSystemLanguageOnFirstQuery) {
+    const DeviceLanguage device = GetParam();
     SaveLoadManager& manager = SaveLoadManager::Instance();
     {
-        Base::ScopedCulture device(Testing::CultureNamed(culture));
-        EXPECT_EQ(manager.GetLanguage(), expected);
+        const ScopedLocaleEnvironment environment(device.lcAll, nullptr, device.lang);
+        const Base::ScopedCulture culture(Testing::CultureNamed(device.culture));
+        EXPECT_EQ(manager.GetLanguage(), device.expected);
     }
     EXPECT_TRUE(PlayerPrefs::HasKey(SaveLoadManager::LANGUAGE));
     EXPECT_FALSE(store_->HasUnsavedChanges());
-    Base::ScopedCulture changed(Testing::CultureNamed(expected == 1 ? "en-US" : "tr-TR"));
-    EXPECT_EQ(manager.GetLanguage(), expected);
-    manager.SetLanguage(1 - expected);
-    EXPECT_EQ(manager.GetLanguage(), 1 - expected);
+    const ScopedLocaleEnvironment changed(device.expected == 1 ? "en_US.UTF-8" : "tr_TR.UTF-8", nullptr, nullptr);
+    EXPECT_EQ(manager.GetLanguage(), device.expected);
+    manager.SetLanguage(1 - device.expected);
+    EXPECT_EQ(manager.GetLanguage(), 1 - device.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SaveLoadLanguage,
-                         ::testing::Values(std::pair<std::string_view, int>{"tr-TR", 1}, std::pair<std::string_view, int>{"en-US", 0},
-                                           std::pair<std::string_view, int>{"de-DE", 0}, std::pair<std::string_view, int>{"", 0}));
+                         ::testing::Values(DeviceLanguage{"tr_TR.UTF-8", nullptr, "en-US", 1},
+                                           DeviceLanguage{nullptr, "tr_TR", "", 1},
+                                           DeviceLanguage{"en_US.UTF-8", "tr_TR", "tr-TR", 0},
+                                           DeviceLanguage{nullptr, "de_DE", "tr-TR", 0},
+                                           DeviceLanguage{"C", nullptr, "tr-TR", 0},
+                                           DeviceLanguage{nullptr, nullptr, "tr-TR", 0}));
 
 }  // namespace
 }  // namespace Vesk::Helper
