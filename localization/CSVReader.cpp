@@ -53,6 +53,7 @@ CSVObject CSVReader::Read(std::string_view content) {
         }
         CSVRow& row = rows.emplace_back();
         const std::size_t count = std::min(header.size(), fields.size());
+        row.reserve(count);
         for (std::size_t j = 0; j < count; ++j) {
             row.insert_or_assign(header[j], Cell(fields[j]));
         }
