@@ -1,5 +1,7 @@
 #include "localization/LocalizedTextComponent.h"
 
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
@@ -20,7 +22,8 @@ void LocalizedTextComponent::UpdateContent() {
     if (!textComponent) {
         return;
     }
-    textComponent->SetText(LocalizationManager::Instance().GetUIStringFromCode(localizedCode, textComponent->GetText()));
+    const std::string& shown = textComponent->GetText();
+    textComponent->SetText(LocalizationManager::Instance().GetUIStringFromCode(localizedCode, shown));
 }
 
 }  // namespace Vesk::Helper

@@ -49,7 +49,7 @@ std::string GameOptions::Usage() {
     return "  --autoplay            a bot plays: drags the view onto enemies, taps radar blips, presses the buttons\n"
            "  --levels N            stop after N finished levels, printing one summary line per level\n"
            "  --level N             start with the level counter at N (0 is the first level; saved as HCLevel)\n"
-           "  --language en|tr      play in English or Turkish (the device language for this run, over the stored one)\n";
+           "  --language en|tr      play in English or Turkish (the device language for the run, over the saved one)\n";
 }
 
 void GameOptions::Apply(std::ostream& out) const {

@@ -55,10 +55,12 @@ TEST_F(LocalizationDataTest, AMissingRowOrCellGivesTheDefaultAndTheWarning) {
     const Case cases[] = {
         {LocalizedType::UI, "NOPE", "CONTENT",
          "There is localization error. TYPE : UI ||| CODE :NOPE ||| COLUMN NAME : CONTENT"},
-        {LocalizedType::UI, "COUNT", "NOTE", "There is localization error. TYPE : UI ||| CODE :COUNT ||| COLUMN NAME : NOTE"},
+        {LocalizedType::UI, "COUNT", "NOTE",
+         "There is localization error. TYPE : UI ||| CODE :COUNT ||| COLUMN NAME : NOTE"},
         {LocalizedType::Tutorial, "HELLO", "CONTENT",
          "There is localization error. TYPE : Tutorial ||| CODE :HELLO ||| COLUMN NAME : CONTENT"},
-        {LocalizedType::UI, "42", "CONTENT", "There is localization error. TYPE : UI ||| CODE :42 ||| COLUMN NAME : CONTENT"},
+        {LocalizedType::UI, "42", "CONTENT",
+         "There is localization error. TYPE : UI ||| CODE :42 ||| COLUMN NAME : CONTENT"},
     };
     for (const Case& test : cases) {
         LogCapture log;
