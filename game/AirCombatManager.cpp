@@ -196,7 +196,7 @@ Engine::Routine AirCombatManager::RadarProcess() {
             delay = _currentLevel->MissileDelays[i];
         } else {
             Engine::Debug::LogError("AirCombatManager: the level has no delay for missile " + std::to_string(i) +
-                                    "; it is launched at once.");
+                                    "; it is launched without a delay.");
         }
         co_await Seconds(delay);
         const Engine::Ref<HomingMissile> missile = _currentLevel ? _currentLevel->SecondMissiles[i] : nullptr;
@@ -221,6 +221,7 @@ Engine::Routine AirCombatManager::RadarProcess() {
     }
     MoveCamera(kPlayCameraAngles, kPlayFieldOfView);
     co_await Seconds(kAfterCameraMove);
+    // Lost meanwhile (Lose called without Fail): no win sequence after it.
     if (_levelEnded) {
         co_return;
     }
@@ -235,7 +236,7 @@ Engine::Routine AirCombatManager::RadarProcess() {
     co_await Seconds(kBadgeFillDelay);
     if (_rozetImage) {
         Tweens::FillAmount(*_rozetImage, kBadgeFill, kBadgeFillSeconds).OnComplete([] {
-            TraceGameEvent("badge_filled", [&] { return nlohmann::json{{"fill", kBadgeFill}}; });
+            TraceGameEvent("badge_filled", [] { return nlohmann::json{{"fill", kBadgeFill}}; });
         });
     }
 }
@@ -252,6 +253,7 @@ void AirCombatManager::DetachCamera(Engine::Transform& camera) {
     camera.SetParent(nullptr, true);
 }
 
+// A level ends once: a win or a loss after the other (or a second of either) changes nothing.
 void AirCombatManager::Win() {
     if (_levelEnded) {
         return;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/GestureService.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -26,7 +27,9 @@ constexpr float kSteadyDegrees = 0.3f;
 // A blip this opaque is seen.
 constexpr float kVisibleBlipAlpha = 0.25f;
 
-float ScreenScale() { return static_cast<float>(Engine::Input::ScreenHeight()) / 1920.0f; }
+float ScreenScale() {
+    return static_cast<float>(Engine::Input::ScreenHeight()) / Engine::GestureService::ReferenceHeight;
+}
 
 bool Alive(const Engine::Ref<F16Enemy>& enemy) { return enemy && !enemy->IsKilled(); }
 
@@ -49,7 +52,7 @@ void AutoPilot::Update() {
         return;
     }
     if (newScene) {
-        held_ = false;
+        Release();
         buttonSeenAt_ = -1.0;
         buttonPressed_ = false;
         wasLocked_ = false;
@@ -117,7 +120,8 @@ F16Enemy* AutoPilot::ChooseTarget(const AirCombatManager& director) const {
 void AutoPilot::DragTowards(Engine::Vector3 aimPoint) {
     const Engine::Camera* camera = Engine::Camera::Main();
     if (camera == nullptr) return;
-    const Engine::Vector3 local = camera->Transform().InverseTransformDirection(aimPoint - camera->Transform().Position());
+    const Engine::Transform& view = camera->Transform();
+    const Engine::Vector3 local = view.InverseTransformDirection(aimPoint - view.Position());
     const float yawError = Engine::Mathf::Rad2Deg * std::atan2(local.x, local.z);
     const float pitchError = Engine::Mathf::Rad2Deg * std::atan2(local.y, std::hypot(local.x, local.z));
     const auto step = [](float degrees) {

@@ -2,8 +2,8 @@
 // A bot that plays the game by pointer input alone, as a person would: in the dogfight it drags
 // the view towards the live enemy nearest the centre of the view (staying on it through the lock
 // sequence, then leaving it to the missile while another enemy is left), in the radar phase it
-// taps every enemy blip it can see, and it presses the next button on the win screen and try again on the lose screen. It
-// lives on a persistent object for the whole run.
+// taps every enemy blip it can see, and it presses the next button on the win screen and try
+// again on the lose screen. It lives on a persistent object for the whole run.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -24,7 +24,6 @@ public:
     // Launches one of the enemy's own missiles at target; it lives 2 s.
     void GenerateHomingMissile(Engine::Ref<Engine::Transform> target);
     bool IsKilled() const { return _killed; }
-    bool IsSpawned() const { return _spawned; }
     void Explode();
 
 protected:

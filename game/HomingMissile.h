@@ -4,6 +4,7 @@
 // destroy each other; a missile that closes in on the player jet makes the player fail.
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"

@@ -32,7 +32,8 @@ void LevelReport::Configure(int levels, std::ostream& out) {
     out_ = &out;
 }
 
-std::string LevelReport::Line(int counter, const std::string& level, bool won, double seconds, int locks, int missiles) {
+std::string LevelReport::Line(int counter, const std::string& level, bool won, double seconds, int locks,
+                              int missiles) {
     return fmt::format("level {}  counter {}  template {}  {}  {:.2f} s  locks {}  missiles {}", counter + 1, counter,
                        level, won ? "win" : "lose", seconds, locks, missiles);
 }

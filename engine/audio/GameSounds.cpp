@@ -79,6 +79,15 @@ std::vector<float> FlyAway() {
     return samples;
 }
 
+std::vector<float> RadarBlip() {
+    auto samples = SoundSynth::Silence(0.3f);
+    SoundSynth::AddSweep(samples, 0.0f, 0.3f, 1250.0f, 950.0f, 1.0f);
+    SoundSynth::Envelope(samples, 0.004f, 0.12f);
+    SoundSynth::FadeEdges(samples, 0.003f);
+    SoundSynth::Normalize(samples, 0.5f);
+    return samples;
+}
+
 }  // namespace
 
 void GameSounds::RegisterAll() {
@@ -88,6 +97,7 @@ void GameSounds::RegisterAll() {
     Add(Names[3], Explosion());
     Add(Names[4], AlarmLoop());
     Add(Names[5], FlyAway());
+    Add(Names[6], RadarBlip());
 }
 
 }  // namespace Engine

@@ -20,16 +20,16 @@ using Engine::GameObject;
 using Engine::Vector3;
 
 // Frames at 60 per second.
-constexpr int kFadeFrames = 15;            // the fader's 0.25 s
-constexpr int kBeforeSpawnFrames = 45;     // 0.75 s
+constexpr int kFadeFrames = 15;         // the fader's 0.25 s
+constexpr int kBeforeSpawnFrames = 45;  // 0.75 s
 constexpr int kSecond = 60;
-constexpr int kRadarDelayFrames = 60;      // 1 s before the crosshair goes and the camera moves
-constexpr int kAfterCameraFrames = 90;     // 1.5 s
+constexpr int kRadarDelayFrames = 60;   // 1 s before the crosshair goes and the camera moves
+constexpr int kAfterCameraFrames = 90;  // 1.5 s
 
-std::vector<std::string> Names(const std::vector<nlohmann::json>& events, const char* key = "name") {
+std::vector<std::string> Names(const std::vector<nlohmann::json>& events) {
     std::vector<std::string> names;
     for (const nlohmann::json& event : events) {
-        names.push_back(event.at(key).get<std::string>());
+        names.push_back(event.at("name").get<std::string>());
     }
     return names;
 }
@@ -300,8 +300,7 @@ TEST_F(AirCombatManagerTest, TappingTheIncomingMissilesBlipDestroysItInTheAirAnd
     blip.OnPointerTap();
 
     RunSeconds(8.0);
-    std::vector<std::string> destroyed = Names(Events("missile_destroyed"));
-    EXPECT_EQ(destroyed.size(), 2u);
+    EXPECT_EQ(Events("missile_destroyed").size(), 2u) << "the incoming missile and the player's";
     EXPECT_TRUE(Radar().Indicators().empty());
     EXPECT_TRUE(Events("missile_reached_player").empty());
     const std::int64_t win = FrameOf("win");
@@ -437,6 +436,76 @@ TEST_F(AirCombatManagerTest, KeepingTheEnemyCentredLocksLaunchesAndStartsTheRada
     const std::int64_t down = FrameOf("enemy_down");
     ASSERT_GT(down, 0);
     EXPECT_EQ(FrameOf("radar_phase_started"), down);
+}
+
+TEST_F(AirCombatManagerTest, WithoutALockTheAlarmStartsAfterFourSecondsAndTheLevelIsLostFourSecondsLater) {
+    dangerDuration_ = 4.0f;
+    StartGame({LevelSpec(1)});
+    RunSeconds(10.0);
+    const std::int64_t alarm = FrameOf("alarm_started");
+    ASSERT_GT(alarm, 0);
+    // The jet's first frame is frame 1; its timer counts from there.
+    EXPECT_NEAR(static_cast<double>(alarm), 4.0 * kSecond, 1.0);
+    EXPECT_NEAR(static_cast<double>(FrameOf("lose_screen_shown") - alarm), 4.0 * kSecond, 1.0);
+    EXPECT_EQ(FrameOf("failed"), FrameOf("lose"));
+    EXPECT_TRUE(Shown("Lose Screen"));
+    EXPECT_FALSE(Shown("Crosshair"));
+    EXPECT_FALSE(Director().IsRadarPhaseStarted());
+}
+
+TEST_F(AirCombatManagerTest, AMissileWithoutItsDelayIsLaunchedWithoutOneAndAnError) {
+    StartGame({LevelSpec(1, {0.5f})});
+    RunFrames(1);
+    Level().MissileDelays.clear();
+    RunOpening();
+    const std::int64_t kill = KillAll();
+    RunSeconds(3.0);
+    // As with a delay of 0 s: the wait ends in the next frame.
+    EXPECT_EQ(FrameOf("missile_launched") - kill, kRadarDelayFrames + kAfterCameraFrames + 1);
+    bool reported = false;
+    for (const nlohmann::json& log : Events("log")) {
+        reported = reported || (log["level"] == "error" &&
+                                log["message"].get<std::string>().find("no delay for missile 0") != std::string::npos);
+    }
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(AirCombatManagerTest, AHandPromptNeverDraggedAwayKeepsSwingingThroughTheRadarPhase) {
+    StartGame({LevelSpec(1, {5.0f})});
+    RunOpening();
+    RunSeconds(1.5);
+    ASSERT_GT(FrameOf("hand_prompt_shown"), 0);
+    KillAll();
+    RunSeconds(2.0);
+    auto& hand = Require(Hand().GetComponent<Engine::RectTransform>());
+    const float before = hand.AnchoredPosition().x;
+    RunFrames(10);
+    EXPECT_NE(hand.AnchoredPosition().x, before);
+    EXPECT_TRUE(Hand().Enabled());
+    EXPECT_TRUE(Events("hand_prompt_stopped").empty());
+}
+
+TEST_F(AirCombatManagerTest, AnyBlipCanBeTappedAndAMissileAtTheTappedAllyBlipsMissileDestroysBoth) {
+    StartGame({LevelSpec(1)});
+    RunOpening();
+    // The enemy is gone without its blip being removed: the blip stays, frozen.
+    Engine::Object::Destroy(Enemy(0).GameObject());
+    RunFrames(1);
+    ASSERT_EQ(Radar().Indicators().size(), 1u);
+    Radar().Indicators()[0]->OnPointerTap();
+    RunFrames(1);
+    // Launched at nothing, the player's missile stays where it was cloned.
+    ASSERT_EQ(Radar().Indicators().size(), 2u);
+    AirRadarIndicator& ally = *Radar().Indicators()[1];
+    EXPECT_EQ(ally.Name(), "Ally Blip(Clone)");
+    EXPECT_FALSE(ally.HasHand()) << "no hand in the dogfight phase";
+
+    ally.OnPointerTap();
+    RunFrames(5);
+    EXPECT_EQ(Events("missile_destroyed").size(), 2u);
+    ASSERT_EQ(Radar().Indicators().size(), 1u);
+    EXPECT_EQ(Radar().Indicators()[0]->Name(), "Enemy Blip(Clone)");
+    EXPECT_EQ(Events("blip_tapped").size(), 2u);
 }
 
 }  // namespace

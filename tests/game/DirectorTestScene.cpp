@@ -87,10 +87,9 @@ void DirectorTest::TearDown() {
     levels_.clear();
 }
 
-void DirectorTest::StartGame(std::vector<LevelSpec> levels) {
-    specs_ = std::move(levels);
-    for (std::size_t i = 0; i < specs_.size(); ++i) {
-        levels_.push_back(MakeLevel(static_cast<int>(i) + 1, specs_[i]));
+void DirectorTest::StartGame(const std::vector<LevelSpec>& levels) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        levels_.push_back(MakeLevel(static_cast<int>(i) + 1, levels[i]));
     }
     Engine::SceneManager::AddScene({"Main", [this] { BuildMain(); }});
     Engine::SceneManager::LoadSceneNow(0);
@@ -202,8 +201,6 @@ void DirectorTest::BuildMain() {
     SetField(director, "TapToEnemiesGO", Ref<GameObject>(tapPrompt));
     SetField(director, "AimAtEnemiesGO", Ref<GameObject>(aimPrompt));
 }
-
-GameObject* DirectorTest::Find(const char* name) { return GameObject::Find(name); }
 
 AirCombatManager& DirectorTest::Director() { return Only<AirCombatManager>(); }
 

@@ -51,10 +51,9 @@ protected:
     void TearDown() override;
 
     // Makes the level templates and loads "Main"; its objects wake in the first frame.
-    void StartGame(std::vector<LevelSpec> levels);
+    void StartGame(const std::vector<LevelSpec>& levels);
 
-    // The scene's objects, found by name (null when there is none).
-    static Engine::GameObject* Find(const char* name);
+    // The scene's objects.
     static AirCombatManager& Director();
     static AirCombatLevel& Level();
     static AirRadar& Radar();
@@ -76,7 +75,6 @@ private:
     void BuildMain();
     Engine::Prefab MakeLevel(int number, const LevelSpec& spec) const;
 
-    std::vector<LevelSpec> specs_;
     Engine::Ref<Engine::Image> badge_;
     std::vector<Engine::Prefab> levels_;
 };

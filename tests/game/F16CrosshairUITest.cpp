@@ -159,8 +159,7 @@ TEST_F(F16CrosshairUITest, LockSequenceBlinksThreeTimesAndCompletesOnceAfterOneP
     EXPECT_FALSE(crosshair_->IsLocked());
     EXPECT_TRUE(BarsShown());
     EXPECT_FALSE(lockedAudio_->IsPlaying());
-    EXPECT_EQ(FrameOf("lock_completed") - FrameOf("lock_success"), kSequenceFrames)
-        << "the sequence lasts 1.8 s";
+    EXPECT_EQ(FrameOf("lock_completed") - FrameOf("lock_success"), kSequenceFrames) << "the sequence lasts 1.8 s";
 
     RunSeconds(3.0);
     EXPECT_EQ(completions_, 1);

@@ -6,6 +6,7 @@
 
 #include "ActorTestScene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
@@ -43,6 +44,7 @@ TEST_F(F16PlayerTest, WithoutALockTheAlarmStartsAfterFourSecondsAndTheLevelIsLos
     EXPECT_DOUBLE_EQ(TimeOf("alarm_started"), 4.0);
     EXPECT_DOUBLE_EQ(TimeOf("failed"), 8.0);
     EXPECT_DOUBLE_EQ(TimeOf("lose"), 8.0);
+    EXPECT_DOUBLE_EQ(TimeOf("lose_screen_shown"), 8.0);
     EXPECT_DOUBLE_EQ(TimeOf("player_exploded"), 8.0);
     EXPECT_DOUBLE_EQ(TimeOf("alarm_stopped"), 8.0);
     EXPECT_EQ(Events("alarm_started").size(), 1u);
@@ -225,6 +227,83 @@ TEST_F(F16PlayerTest, AMissileFiredAtATargetThatIsGoneStaysWhereItWasCloned) {
     EXPECT_EQ(missiles.front()->Transform().Position(), playerMissile_->Transform().Position());
     ASSERT_EQ(radar_->Indicators().size(), 1u);
     EXPECT_EQ(radar_->Indicators().front()->Name(), "Ally Blip(Clone)");
+}
+
+TEST_F(F16PlayerTest, OneLevelPlayedThroughLockKillRadarPhaseAndTheIncomingMissileShotDown) {
+    UseSlowLock();
+    // Fast enough to reach the enemy before the next 2 s lock on it could succeed.
+    playerMissile_->speed = 30.0f;
+    AddLevelEnemy("Enemy", {0.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 30.0f});
+    AddLevelMissile("Incoming", {0.0f, 20.0f, 80.0f}, 1.0f);
+    RunSeconds(12.0);
+    EXPECT_EQ(Events("enemy_spawned").size(), 1u);
+    EXPECT_EQ(Events("lock_success").size(), 1u);
+    ASSERT_EQ(Events("missile_launched").size(), 2u);
+    EXPECT_EQ(Events("missile_launched")[0].at("by"), "Player Jet");
+    EXPECT_EQ(Events("missile_launched")[1].at("by"), "level");
+    ASSERT_GT(TimeOf("radar_phase_started"), 0.0);
+    EXPECT_DOUBLE_EQ(TimeOf("radar_phase_started"), TimeOf("enemy_down"));
+    EXPECT_TRUE(Events("alarm_started").empty()) << "the lock came within 4 s, and then the radar phase";
+
+    // What a tap on the incoming missile's blip does.
+    GameObject& incoming = InLevel("Incoming");
+    ASSERT_TRUE(incoming.ActiveSelf());
+    player_->GenerateHomingMissile(incoming.Transform());
+    RunSeconds(8.0);
+    ASSERT_EQ(Events("missile_destroyed").size(), 3u);
+    EXPECT_EQ(Events("missile_destroyed")[1].at("frame"), Events("missile_destroyed")[2].at("frame"));
+    EXPECT_TRUE(Events("failed").empty());
+    EXPECT_EQ(Events("win").size(), 1u);
+    EXPECT_TRUE(winScreen_->ActiveSelf());
+}
+
+TEST_F(F16PlayerTest, TheCentreRaySeesEnemiesWithinFiftyUnitsThroughWhatItsLayersIgnore) {
+    struct Case {
+        const char* name;
+        float distance;
+        // The enemy's collider: 0 its own trigger box; 1 a trigger box on a child of its body;
+        // 2 a trigger box on a child of an enemy without a body.
+        int collider;
+        // Between the camera and the enemy: 0 nothing, 1 a missile, 2 a solid box.
+        int inFront;
+        bool seen;
+    };
+    RunFrames(1);
+    for (const Case& c : {
+             Case{"enemy at 45 units", 45.0f, 0, 0, true},
+             Case{"enemy at 55 units", 55.0f, 0, 0, false},
+             Case{"collider on a child of the enemy's body", 30.0f, 1, 0, true},
+             Case{"collider on a child of an enemy without a body", 30.0f, 2, 0, false},
+             Case{"a missile in front is looked through", 30.0f, 0, 1, true},
+             Case{"a solid box in front hides the enemy", 30.0f, 0, 2, false},
+         }) {
+        const Vector3 at{0.0f, 0.0f, c.distance};
+        F16Enemy& enemy = MakeEnemy("Enemy", c.collider == 0 ? at : Vector3(40.0f, 0.0f, 0.0f));
+        if (c.collider != 0) {
+            GameObject& wing = GameObject::Create("Wing");
+            wing.Transform().SetParent(&enemy.Transform(), false);
+            wing.Transform().SetPosition(at);
+            auto& box = wing.AddComponent<Engine::BoxCollider>();
+            box.SetSize({4.0f, 2.0f, 4.0f});
+            box.SetTrigger(true);
+            if (c.collider == 2) {
+                Engine::Object::DestroyImmediate(*enemy.GetComponent<Engine::Rigidbody>());
+            }
+        }
+        GameObject* blocker = nullptr;
+        if (c.inFront == 1) {
+            blocker = &MakeMissile("Passing Missile", {0.0f, 0.0f, 10.0f}).GameObject();
+        } else if (c.inFront == 2) {
+            blocker = &GameObject::Create("Cloud");
+            blocker->Transform().SetPosition({0.0f, 0.0f, 10.0f});
+            blocker->AddComponent<Engine::BoxCollider>().SetSize({4.0f, 4.0f, 1.0f});
+        }
+        EXPECT_EQ(player_->FindEnemyThroughRay() == &enemy, c.seen) << c.name;
+        Engine::Object::DestroyImmediate(enemy.GameObject());
+        if (blocker != nullptr) {
+            Engine::Object::DestroyImmediate(*blocker);
+        }
+    }
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ TEST_F(PlaythroughTest, TappingTheIncomingBlipDestroysTheMissileAndTheWinScreenS
     EXPECT_EQ(taps[0].at("target"), "Incoming Missile 1");
     bool incomingDestroyedInTheAir = false;
     for (const auto& destroyed : Events("missile_destroyed")) {
-        incomingDestroyedInTheAir |= destroyed.at("name") == "Incoming Missile 1" && destroyed.at("by") == "Player Missile(Clone)";
+        incomingDestroyedInTheAir |=
+            destroyed.at("name") == "Incoming Missile 1" && destroyed.at("by") == "Player Missile(Clone)";
     }
     EXPECT_TRUE(incomingDestroyedInTheAir);
     EXPECT_TRUE(Events("missile_reached_player").empty());

@@ -94,6 +94,15 @@ TEST_F(ApplicationTest, HelpPrintsUsageAndBadOptionsExitWithTwo) {
     EXPECT_NE(err.str().find("--screenshot needs the window"), std::string::npos);
 }
 
+TEST_F(ApplicationTest, HelpAndErrorsListTheProgramsOwnOptionsAfterTheEngines) {
+    Application::SetProgramUsage("  --autoplay            a bot plays\n");
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_EQ(out.str(), AppOptions::Usage("aircombat") + DisplayOptions::Usage() + "  --autoplay            a bot plays\n");
+    EXPECT_EQ(Run({"--wat"}), 2);
+    EXPECT_NE(err.str().find("--autoplay"), std::string::npos);
+    Application::SetProgramUsage("");
+}
+
 TEST_F(ApplicationTest, RunsTheStartSceneForTheFramesAskedAndTearsDownAtQuit) {
     PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
     static int frames = 0;
