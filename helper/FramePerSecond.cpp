@@ -44,6 +44,18 @@ void FramePerSecond::Awake() {
     label_ = label != nullptr ? label : &GameObject().AddComponent<Engine::OverlayLabel>();
 }
 
+void FramePerSecond::OnEnable() {
+    if (label_) {
+        label_->SetEnabled(true);
+    }
+}
+
+void FramePerSecond::OnDisable() {
+    if (label_) {
+        label_->SetEnabled(false);
+    }
+}
+
 void FramePerSecond::Update() {
     deltaTime_ += (Engine::Time::UnscaledDeltaTime() - deltaTime_) * NewestFrameWeight;
 }

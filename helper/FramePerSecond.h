@@ -2,7 +2,7 @@
 // An on-screen frame-time readout, "16.7 ms (60 fps)", in dark blue at the screen's upper-left
 // corner, its letters 4 % of the screen height tall. It smooths the unscaled frame time with an
 // exponential moving average (weight 0.1 for the newest frame) and shows it through an overlay
-// label on its object, added when the object has none.
+// label on its object, added when the object has none; the label shows while this is enabled.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,6 +27,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 

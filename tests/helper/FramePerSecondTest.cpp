@@ -84,6 +84,19 @@ TEST_F(FramePerSecondTest, UsesTheLabelAlreadyOnItsObjectOrAddsOne) {
     EXPECT_EQ(label.GetText(), "10.0 ms (100 fps)");
 }
 
+TEST_F(FramePerSecondTest, TheLabelShowsOnlyWhileTheReadoutIsEnabled) {
+    Runtime::Step(0.1f);
+    ASSERT_EQ(OverlayLabel::Enabled().size(), 1u);
+    fps_->SetEnabled(false);
+    EXPECT_TRUE(OverlayLabel::Enabled().empty()) << "no stale readout";
+    fps_->SetEnabled(true);
+    Runtime::Step(0.1f);
+    EXPECT_EQ(OverlayLabel::Enabled().size(), 1u);
+    object_->SetActive(false);
+    object_->SetActive(true);
+    EXPECT_EQ(OverlayLabel::Enabled().size(), 1u);
+}
+
 TEST_F(FramePerSecondTest, TheReadoutRoundsMidpointsAwayFromZeroInTheCurrentCulture) {
     EXPECT_EQ(Readout(1.0f / 60.0f), "16.7 ms (60 fps)");
     EXPECT_EQ(Readout(0.4f), "400.0 ms (3 fps)") << "2.5 frames a second";
