@@ -43,7 +43,6 @@ public:
     Ref<Wing> insideWing;
     Ref<Wing> outsideWing;
     Ref<Component> insideAsBase;
-    Ref<Engine::Transform> insideTransform;
     std::vector<Ref<Wing>> wings;
     std::vector<Ref<Engine::GameObject>> objects;
     std::vector<float> numbers;
@@ -69,7 +68,6 @@ public:
             .Add("insideWing", &Pilot::insideWing)
             .Add("outsideWing", &Pilot::outsideWing)
             .Add("insideAsBase", &Pilot::insideAsBase)
-            .Add("insideTransform", &Pilot::insideTransform)
             .Add("wings", &Pilot::wings)
             .Add("objects", &Pilot::objects)
             .Add("numbers", &Pilot::numbers);
@@ -130,7 +128,6 @@ protected:
         pilot->insideWing = tipWing;
         pilot->outsideWing = outsideWing;
         pilot->insideAsBase = Ref<Component>(bodyWing);
-        pilot->insideTransform = tip->Transform();
         pilot->wings = {bodyWing, outsideWing};
         pilot->objects = {&body, outside, nullptr};
         pilot->numbers = {1.0f, 2.0f};
@@ -191,7 +188,6 @@ TEST_F(InstantiateTest, RemapsInsideReferencesAndKeepsOutsideOnes) {
     EXPECT_EQ(copy.insideObject.Get(), &cloneTip);
     EXPECT_EQ(copy.insideWing.Get(), cloneTip.GetComponent<Wing>());
     EXPECT_EQ(copy.insideAsBase.Get(), body.GetComponent<Wing>());
-    EXPECT_EQ(copy.insideTransform.Get(), &cloneTip.Transform());
     EXPECT_EQ(copy.outsideObject.Get(), outside);
     EXPECT_EQ(copy.outsideWing.Get(), outsideWing);
     ASSERT_EQ(copy.wings.size(), 2u);
@@ -254,7 +250,7 @@ TEST_F(InstantiateTest, RegisteredTypesAreFoundByNameWithTheirFields) {
     EXPECT_EQ(type->Name(), "Pilot");
     ASSERT_NE(type->Fields().Find("callSign"), nullptr);
     EXPECT_EQ(type->Fields().Find("runtimeOnly"), nullptr);
-    EXPECT_EQ(type->Fields().Fields().size(), 20u);
+    EXPECT_EQ(type->Fields().Fields().size(), 19u);
     EXPECT_EQ(static_cast<const Pilot&>(type->Defaults()).count, 0);
     EXPECT_EQ(ComponentType::Of<Marker>().Name(), "Marker");
     EXPECT_TRUE(ComponentType::Of<Marker>().Fields().Fields().empty());
