@@ -1,12 +1,11 @@
 // The idle button's balance text, ToSimplifiedString(0), side by side with the GMP code a user
 // would write for the same text: the integer part by one division, its digit count from
 // mpz_sizeinbase corrected by one comparison, the first three digits by a division by a power of
-// ten kept from start-up, and the same point and suffix. Also GMP writing the full decimal text
-// and keeping its first three characters. Each measurement cycles through 64 balances of up to a
-// quarter fewer digits than its nominal 10, 100 or 1,000, whole and with the power-of-ten
-// denominator that float operations leave, so that no side profits from the length it saw last;
-// both texts are checked equal before the timing. Then a simulated idle run of Product, Spend and
-// Upgrade rounds.
+// ten kept from start-up, and the same point and suffix. Each measurement cycles through 64
+// balances of up to a quarter fewer digits than its nominal 10, 100 or 1,000, whole and with the
+// power-of-ten denominator that float operations leave, so that no side profits from the length
+// it saw last; both texts are checked equal before the timing. Then a simulated idle run of
+// Product, Spend and Upgrade rounds (no peer).
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
@@ -173,24 +172,6 @@ void GmpShort(benchmark::State& state, int digits, bool fraction) {
     state.SetLabel(gmp(fractions.Numerator(0), fractions.Denominator(0)));
 }
 
-void GmpFullText(benchmark::State& state, int digits, bool fraction) {
-    Base::ScopedCulture invariant(Base::Culture::Invariant());
-    const std::vector<HugeNumber> balances = Balances(digits, fraction);
-    const GmpFractions fractions(balances);
-    mpz_t integerPart;
-    mpz_init(integerPart);
-    std::string buffer(static_cast<std::size_t>(digits) + 16, '\0');
-    std::size_t next = 0;
-    for (auto _ : state) {
-        mpz_tdiv_q(integerPart, fractions.Numerator(next), fractions.Denominator(next));
-        mpz_get_str(buffer.data(), 10, integerPart);
-        std::string firstThree(buffer.data(), 3);
-        benchmark::DoNotOptimize(firstThree);
-        next = (next + 1) % balances.size();
-    }
-    mpz_clear(integerPart);
-}
-
 GrowingCurrencyData IdleGold() {
     GrowingCurrencyData gold;
     gold.initialAmount = 10.0f;
@@ -231,7 +212,6 @@ void Register() {
             const std::string suffix = "/" + shape + "/" + std::to_string(digits);
             benchmark::RegisterBenchmark(("ToSimplifiedString" + suffix).c_str(), Simplified, digits, fraction);
             benchmark::RegisterBenchmark(("GmpShortText" + suffix).c_str(), GmpShort, digits, fraction);
-            benchmark::RegisterBenchmark(("GmpFullText" + suffix).c_str(), GmpFullText, digits, fraction);
         }
     }
     benchmark::RegisterBenchmark("IdleRun/10000rounds", IdleRun)->Unit(benchmark::kMillisecond);
