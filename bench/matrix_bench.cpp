@@ -1,7 +1,10 @@
 // Complex matrix product and inverse at 100 × 100, determinant by elimination, and the Josephus
 // survivor of a million elements.
+#include <algorithm>
+#include <complex>
 #include <random>
 
+#include <Eigen/Dense>
 #include <benchmark/benchmark.h>
 
 #include "numerics/JosephusProblem.h"
@@ -50,6 +53,64 @@ void BM_Josephus(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(JosephusProblem::Solve(count, 3));
 }
 BENCHMARK(BM_Josephus)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The peer: Eigen's product and inverse (partial-pivot LU) of the same complex matrices, each
+// checked once to agree with ours to rounding before the timing.
+
+Eigen::MatrixXcd AsEigen(const Matrix& matrix, int size) {
+    Eigen::MatrixXcd result(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) result(y, x) = {matrix.Item(x, y).Real(), matrix.Item(x, y).Imaginary()};
+    }
+    return result;
+}
+
+// Whether ours and Eigen's agree to `tolerance` relative to the largest entry.
+bool Agree(const Matrix& ours, const Eigen::MatrixXcd& eigen, double tolerance) {
+    double largest = 0.0;
+    double worst = 0.0;
+    for (int y = 0; y < eigen.rows(); ++y) {
+        for (int x = 0; x < eigen.cols(); ++x) {
+            const std::complex<double> theirs = eigen(y, x);
+            const std::complex<double> mine(ours.Item(x, y).Real(), ours.Item(x, y).Imaginary());
+            largest = std::max(largest, std::abs(theirs));
+            worst = std::max(worst, std::abs(theirs - mine));
+        }
+    }
+    return worst <= tolerance * largest;
+}
+
+void BM_EigenMatrixProduct(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const Matrix a = RandomMatrix(size, 1);
+    const Matrix b = RandomMatrix(size, 2);
+    const Eigen::MatrixXcd ea = AsEigen(a, size);
+    const Eigen::MatrixXcd eb = AsEigen(b, size);
+    if (!Agree(a * b, ea * eb, 1e-12)) {
+        state.SkipWithError("the products differ");
+        return;
+    }
+    for (auto _ : state) {
+        Eigen::MatrixXcd product = ea * eb;
+        benchmark::DoNotOptimize(product.data());
+    }
+}
+BENCHMARK(BM_EigenMatrixProduct)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_EigenMatrixInverse(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const Matrix a = RandomMatrix(size, 3);
+    const Eigen::MatrixXcd ea = AsEigen(a, size);
+    if (!Agree(Matrix::Reciprocal(a), ea.inverse(), 1e-9)) {
+        state.SkipWithError("the inverses differ");
+        return;
+    }
+    for (auto _ : state) {
+        Eigen::MatrixXcd inverse = ea.inverse();
+        benchmark::DoNotOptimize(inverse.data());
+    }
+}
+BENCHMARK(BM_EigenMatrixInverse)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,12 +1,20 @@
-// Loading a scene of N objects from its file against building the same scene in code. The file
-// has ten-deep parent chains, and every object carries a component with numbers, a vector, a
-// colour, an enumeration and references to its parent and to the chain's root. The file is read
-// into memory once; its parse and every object, component and field are timed. The goal: 1,000
-// objects in under 50 ms.
+// Loading a scene of N objects from its file against building the same scene in code, and
+// against the floor of any loader: the same text read with plain nlohmann-json into plain
+// structs (ids to indices through one map, colours and enumerations converted, no engine objects
+// made; checked once to hold what the loaded scene holds). The file has ten-deep parent chains,
+// and every object carries a component with numbers, a vector, a colour, an enumeration and
+// references to its parent and to the chain's root. The file is read into memory once; its parse
+// and every object, component and field are timed. The goal: 1,000 objects in under 50 ms.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldTable.h"
@@ -113,9 +121,120 @@ void InCode(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// One object of the scene as plain data; references are indices into the file's objects.
+struct PlainUnit {
+    std::string name;
+    std::string tag;
+    int parent = -1;
+    std::array<float, 3> position{};
+    std::array<float, 3> rotation{};
+    float speed = 1.0f;
+    int health = 100;
+    std::array<float, 3> offset{};
+    std::array<std::uint8_t, 3> tint{};
+    BenchRole role = BenchRole::Idle;
+    int parentUnit = -1;
+    int leader = -1;
+};
+
+std::array<float, 3> Floats(const nlohmann::json& value) {
+    return {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>()};
+}
+
+// "#RRGGBB".
+std::array<std::uint8_t, 3> Rgb(const std::string& text) {
+    std::array<std::uint8_t, 3> rgb{};
+    for (std::size_t i = 0; i < rgb.size(); ++i) {
+        const char* first = text.data() + 1 + 2 * i;
+        std::from_chars(first, first + 2, rgb[i], 16);
+    }
+    return rgb;
+}
+
+BenchRole RoleNamed(const std::string& name) {
+    if (name == "Scout") return BenchRole::Scout;
+    if (name == "Escort") return BenchRole::Escort;
+    return BenchRole::Idle;
+}
+
+std::vector<PlainUnit> ReadPlain(const std::string& text) {
+    const nlohmann::json document = nlohmann::json::parse(text);
+    const nlohmann::json& objects = document.at("objects");
+    std::unordered_map<std::string, int> indices;
+    indices.reserve(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        indices.emplace(objects[i].at("id").get<std::string>(), static_cast<int>(i));
+    }
+    const auto indexOf = [&indices](const nlohmann::json& id) { return indices.at(id.get<std::string>()); };
+    std::vector<PlainUnit> units(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const nlohmann::json& object = objects[i];
+        PlainUnit& unit = units[i];
+        unit.name = object.at("name").get<std::string>();
+        unit.tag = object.at("tag").get<std::string>();
+        if (const auto parent = object.find("parent"); parent != object.end()) unit.parent = indexOf(*parent);
+        unit.position = Floats(object.at("position"));
+        unit.rotation = Floats(object.at("rotation"));
+        const nlohmann::json& fields = object.at("components").at(0).at("fields");
+        unit.speed = fields.at("speed").get<float>();
+        unit.health = fields.at("health").get<int>();
+        unit.offset = Floats(fields.at("offset"));
+        unit.tint = Rgb(fields.at("tint").get<std::string>());
+        unit.role = RoleNamed(fields.at("role").get<std::string>());
+        if (const auto parentUnit = fields.find("parentUnit"); parentUnit != fields.end()) {
+            unit.parentUnit = indexOf(parentUnit->at("ref"));
+        }
+        unit.leader = indexOf(fields.at("leader").at("ref"));
+    }
+    return units;
+}
+
+Engine::Vector3 AsVector(const std::array<float, 3>& value) { return {value[0], value[1], value[2]}; }
+
+// Whether the loaded objects hold what the plain structs hold.
+bool SameScene(const std::vector<Engine::GameObject*>& objects, const std::vector<PlainUnit>& units) {
+    if (objects.size() != units.size()) return false;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const PlainUnit& plain = units[i];
+        const Engine::GameObject& object = *objects[i];
+        const Engine::Transform& transform = object.Transform();
+        const BenchUnit* unit = object.GetComponent<BenchUnit>();
+        const Engine::Transform* parent = plain.parent < 0 ? nullptr : &objects[plain.parent]->Transform();
+        const BenchUnit* parentUnit =
+            plain.parentUnit < 0 ? nullptr : objects[plain.parentUnit]->GetComponent<BenchUnit>();
+        const Engine::Color tint(plain.tint[0] / 255.0f, plain.tint[1] / 255.0f, plain.tint[2] / 255.0f);
+        if (unit == nullptr || object.Name() != plain.name || object.Tag() != plain.tag ||
+            transform.Parent() != parent || transform.LocalPosition() != AsVector(plain.position) ||
+            !Engine::ApproxEqual(transform.LocalRotation(), Engine::Quaternion::Euler(AsVector(plain.rotation))) ||
+            unit->speed != plain.speed || unit->health != plain.health || unit->offset != AsVector(plain.offset) ||
+            unit->tint != tint || unit->role != plain.role || unit->parentUnit.Get() != parentUnit ||
+            unit->leader.Get() != objects[plain.leader]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PlainJson(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string text = SceneText(count);
+    const Engine::SceneFile file = Engine::SceneFile::Parse("bench.json", text, Engine::SceneFile::Kind::Scene);
+    const bool same = SameScene(Engine::SceneFileLoader::LoadScene(file), ReadPlain(text));
+    Engine::Runtime::Reset();
+    if (!same) {
+        state.SkipWithError("the plain structs differ from the loaded scene");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadPlain(text));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
 }  // namespace
 
 BENCHMARK(FromFile)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(InCode)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainJson)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

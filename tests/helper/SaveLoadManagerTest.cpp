@@ -1,6 +1,8 @@
 #include "helper/SaveLoadManager.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +75,54 @@ TEST_P(SaveLoadManagerTest, OfflineSecondsCountFromTheLastSave) {
     manager_.SaveGame(Idle::CurrencyData());
     EXPECT_GE(manager_.GetOfflineSeconds(), 0.0);
     EXPECT_LT(manager_.GetOfflineSeconds(), 60.0);
+}
+
+// Puts the process in a fixed time zone for one test and gives the old one back.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) saved_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedTimeZone() {
+        if (saved_) {
+            ::setenv("TZ", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST_P(SaveLoadManagerTest, QuitTimeIsLocalTicksSinceYearOne) {
+    // A zone 5:30 ahead of UTC. 2024-01-01 00:00 there is 738,885 days of 864,000,000,000 ticks
+    // after 0001-01-01, and 2023-12-31 18:30 UTC: 1,704,067,200 - 19,800 Unix seconds.
+    const ScopedTimeZone zone("IST-5:30");
+    constexpr std::int64_t kNewYearTicks = 638'396'640'000'000'000;
+    constexpr std::int64_t kNewYearUnixSeconds = 1'704'047'400;
+    constexpr std::int64_t kTicksPerSecond = 10'000'000;
+
+    PlayerPrefs::SetString(SaveLoadManager::LAST_QUIT_TIME, "638396640000000000");
+    std::int64_t before = std::time(nullptr);
+    const double seconds = manager_.GetOfflineSeconds();
+    std::int64_t after = std::time(nullptr);
+    EXPECT_GE(seconds, static_cast<double>(before - kNewYearUnixSeconds));
+    EXPECT_LT(seconds, static_cast<double>(after + 1 - kNewYearUnixSeconds));
+
+    before = std::time(nullptr);
+    manager_.SaveGame(Idle::CurrencyData());
+    after = std::time(nullptr);
+    const std::string stored = PlayerPrefs::GetString(SaveLoadManager::LAST_QUIT_TIME);
+    ASSERT_EQ(stored.find_first_not_of("0123456789"), std::string::npos) << stored;
+    const std::int64_t ticks = std::stoll(stored);
+    EXPECT_GE(ticks, kNewYearTicks + (before - kNewYearUnixSeconds) * kTicksPerSecond) << stored;
+    EXPECT_LT(ticks, kNewYearTicks + (after + 1 - kNewYearUnixSeconds) * kTicksPerSecond) << stored;
 }
 
 TEST_P(SaveLoadManagerTest, DamagedQuitTimeCountsNoOfflineTimeWithOneWarningAndIsKept) {

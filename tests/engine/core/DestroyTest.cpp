@@ -61,6 +61,33 @@ TEST_F(DestroyTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(GameObject::Find("target"), nullptr);
 }
 
+TEST_F(DestroyTest, DestroysRequestedFromOnDestroyTakeEffectInTheSamePass) {
+    // Each link destroys the next one when it is destroyed itself: the whole chain goes at the
+    // end of the frame that destroys the first.
+    struct Link : Component {
+        Ref<Engine::GameObject> next;
+        void OnDestroy() override {
+            if (next) {
+                Destroy(*next);
+            }
+        }
+    };
+    GameObject& first = GameObject::Create("first");
+    GameObject& second = GameObject::Create("second");
+    GameObject& third = GameObject::Create("third");
+    first.AddComponent<Link>().next = second;
+    second.AddComponent<Link>().next = third;
+    const Ref<GameObject> handles[] = {first, second, third};
+    Runtime::Step();
+
+    Object::Destroy(first);
+    Runtime::Step();
+    for (const Ref<GameObject>& handle : handles) {
+        EXPECT_FALSE(handle);
+    }
+    EXPECT_EQ(GameObject::Find("third"), nullptr);
+}
+
 TEST_F(DestroyTest, TimedDestroyHappensAtTheFirstFrameWhoseGameTimeReachesIt) {
     GameObject& object = GameObject::Create("timed");
     const Ref<GameObject> handle = object;

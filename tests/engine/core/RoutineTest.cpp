@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -120,6 +121,43 @@ TEST_F(RoutineTest, TimeScaleZeroFreezesSecondsButNotNextFrameOrRealtime) {
     Time::SetTimeScale(1.0f);
     Runtime::RunFrames(7);
     EXPECT_GE(resumedAt, 0.1);
+}
+
+TEST_F(RoutineTest, FrameWaitsAwaitedInUpdateResumeInALaterFrame) {
+    // Seconds and NextFrame resume after Update: awaited from Update, even a wait of no time is
+    // not due before the next frame.
+    struct StartsInUpdate : Component {
+        Routine (*wait)(std::int64_t* resumedFrame) = nullptr;
+        std::int64_t startedFrame = -1;
+        std::int64_t resumedFrame = -1;
+        void Update() override {
+            if (startedFrame < 0) {
+                startedFrame = Time::FrameCount();
+                StartRoutine(wait(&resumedFrame));
+            }
+        }
+    };
+    struct Case {
+        const char* name;
+        Routine (*wait)(std::int64_t* resumedFrame);
+    };
+    const Case cases[] = {
+        {"Seconds(0)", [](std::int64_t* frame) -> Routine { co_await Seconds(0.0f); *frame = Time::FrameCount(); }},
+        {"Seconds shorter than a frame",
+         [](std::int64_t* frame) -> Routine { co_await Seconds(0.001f); *frame = Time::FrameCount(); }},
+        {"SecondsRealtime(0)",
+         [](std::int64_t* frame) -> Routine { co_await SecondsRealtime(0.0f); *frame = Time::FrameCount(); }},
+        {"NextFrame", [](std::int64_t* frame) -> Routine { co_await NextFrame{}; *frame = Time::FrameCount(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& host = GameObject::Create(c.name).AddComponent<StartsInUpdate>();
+        host.wait = c.wait;
+        Runtime::Step();
+        EXPECT_EQ(host.resumedFrame, -1) << "resumed in the frame it was awaited in";
+        Runtime::Step();
+        EXPECT_EQ(host.resumedFrame, host.startedFrame + 1);
+    }
 }
 
 TEST_F(RoutineTest, AwaitingANestedRoutineContinuesWhenItEnds) {

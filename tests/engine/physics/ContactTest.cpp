@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 namespace Engine::Testing {
@@ -151,6 +152,53 @@ TEST_F(ContactTest, NothingIsReportedAboutAnObjectAfterItsDestruction) {
     a.AddComponent<Destroyer>().object = b;
     RunSteps(2);
     EXPECT_THAT(ContactLog::Entries(), ElementsAre("c:TriggerEnter:a@1"));
+}
+
+TEST_F(ContactTest, AColliderLeavingWhileItOverlapsATriggerEndsThePairWithoutAnExit) {
+    struct Case {
+        const char* name;
+        bool zoneLeaves;
+        void (*leave)(Collider& collider);
+        // Undoes the leaving; null when it cannot be undone.
+        void (*comeBack)(Collider& collider);
+    };
+    const Case cases[] = {
+        {"the solid's collider is disabled", false, [](Collider& c) { c.SetEnabled(false); },
+         [](Collider& c) { c.SetEnabled(true); }},
+        {"the trigger's collider is disabled", true, [](Collider& c) { c.SetEnabled(false); },
+         [](Collider& c) { c.SetEnabled(true); }},
+        {"the solid's object is deactivated", false, [](Collider& c) { c.GameObject().SetActive(false); },
+         [](Collider& c) { c.GameObject().SetActive(true); }},
+        {"the solid's object is destroyed", false, [](Collider& c) { Object::DestroyImmediate(c.GameObject()); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Reset();
+        ContactLog::Entries().clear();
+        GameObject& zone = MakeSphere("zone", {0.0f, 0.0f, 0.0f}, 1.0f, true);
+        zone.AddComponent<ContactLog>();
+        GameObject& ship = MakeBox("ship", {0.5f, 0.0f, 0.0f});
+        AddKinematicBody(ship);
+        ship.AddComponent<ContactLog>();
+        RunSteps(2);
+        ASSERT_THAT(ContactLog::Entries(),
+                    UnorderedElementsAre("zone:TriggerEnter:ship@1", "ship:TriggerEnter:zone@1"));
+
+        ContactLog::Entries().clear();
+        Collider& leaving = *(c.zoneLeaves ? zone : ship).GetComponent<Collider>();
+        c.leave(leaving);
+        RunSteps(3);
+        EXPECT_THAT(ContactLog::Entries(), IsEmpty()) << "the other side learns of no exit";
+        if (c.comeBack != nullptr) {
+            c.comeBack(leaving);
+            RunSteps(1);
+            const std::string step = At(Time::FixedStepCount());
+            EXPECT_THAT(ContactLog::Entries(),
+                        UnorderedElementsAre("zone:TriggerEnter:ship" + step, "ship:TriggerEnter:zone" + step))
+                << "coming back is a new overlap";
+        }
+    }
 }
 
 TEST_F(ContactTest, CollisionReportedOnceWithContactPoints) {

@@ -39,6 +39,36 @@ INSTANTIATE_TEST_SUITE_P(
         Function{"SimplifyKeepsSignInNumerator", [] { return BigRational::Simplify(Q(-6, 4)); }, "-3 / 2"},
         Function{"SimplifyZero", [] { return BigRational::Simplify(Q(0, 7)); }, "0 / 1"},
         Function{"SimplifyKeepsSignInDenominator", [] { return BigRational::Simplify(Q(3, -6)); }, "1 / -2"},
+        // A setter makes a value in lowest terms unreduced again.
+        Function{"SimplifyAfterSetNumerator",
+                 [] {
+                     BigRational v = BigRational::Simplify(Q(1, 2));
+                     v.SetNumerator(BigInteger(6));
+                     v.Simplify();
+                     return v;
+                 },
+                 "3 / 1"},
+        Function{"SimplifyAfterSetDenominator",
+                 [] {
+                     BigRational v = BigRational::Simplify(Q(2, 3));
+                     v.SetDenominator(BigInteger(4));
+                     return BigRational::Simplify(v);
+                 },
+                 "1 / 2"},
+        Function{"SimplifyingAddAfterSetDenominator",
+                 [] {
+                     BigRational v = BigRational::Simplify(Q(2, 3));
+                     v.SetDenominator(BigInteger(4));
+                     return BigRational::Add(v, BigRational(BigInteger(1)), true);
+                 },
+                 "3 / 2"},
+        Function{"SimplifyingMultiplyAfterSetNumerator",
+                 [] {
+                     BigRational v = BigRational::Simplify(Q(1, 2));
+                     v.SetNumerator(BigInteger(2));
+                     return BigRational::Multiply(v, BigRational(BigInteger(3)), true);
+                 },
+                 "3 / 1"},
         Function{"SimplifyInfinityWithDenominator", [] { return BigRational::Simplify(BigRational(BigInteger::PositiveInfinity(), BigInteger(5))); }, "+∞"},
         Function{"PowNegativeExponent", [] { return BigRational::Pow(Q(2, 3), BigInteger(-2), false); }, "9 / 4"},
         Function{"PowOfNaNToZero", [] { return BigRational::Pow(NaN(), BigInteger(0), false); }, "1 / 1"},
