@@ -163,8 +163,8 @@ const BadFile kBadTemplates[] = {
         {"id": "a", "components": [{"type": "SceneTestRadar", "fields": {"tracked": {"ref": "w/enemy1/Nope"}}}]},
         {"id": "w", "parent": "a", "template": "levels/wave"}]})",
      "field \"tracked\": the template \"levels/wave\" placed as \"w\" has no object with the id path \"enemy1/Nope\""},
-    {"placed root with components", R"({"objects": [{"id": "a", "template": "jets/wingman", "components": []}]})",
-     "unknown key \"components\""},
+    {"placed root setting fields of a component it lacks", R"({"objects": [{"id": "a", "template": "jets/wingman", "components": [{"type": "SceneTestRadar", "fields": {"range": 1}}]}]})",
+     "component SceneTestRadar: the template \"jets/wingman\" has no such component on its root"},
 };
 
 class TemplateFileErrorTest : public SceneTest, public ::testing::WithParamInterface<BadFile> {};
