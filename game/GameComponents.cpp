@@ -14,6 +14,7 @@
 #include "game/F16Player.h"
 #include "game/FPSRotate.h"
 #include "game/HomingMissile.h"
+#include "game/LevelLabel.h"
 #include "game/LevelReport.h"
 #include "game/ParticleGenerator.h"
 #include "game/PlayerJetTarget.h"
@@ -34,6 +35,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<F16Player>("F16Player");
     ComponentRegistry::Register<FPSRotate>("FPSRotate");
     ComponentRegistry::Register<HomingMissile>("HomingMissile");
+    ComponentRegistry::Register<LevelLabel>("LevelLabel");
     ComponentRegistry::Register<LevelReport>("LevelReport");
     ComponentRegistry::Register<ParticleGenerator>("ParticleGenerator");
     ComponentRegistry::Register<PlayerJetTarget>("PlayerJetTarget");

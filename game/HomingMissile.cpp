@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/AirCombatManager.h"
 #include "game/AirRadar.h"
 #include "game/Explosions.h"
@@ -65,6 +66,7 @@ void HomingMissile::Update() {
         if (player != nullptr && target.Get() == &player->Transform()) {
             TraceGameEvent("missile_reached_player", [&] { return nlohmann::json{{"name", Name()}}; });
             AirCombatManager::Instance().Fail();
+            ReleaseTrails();
             Destroy(GameObject());
         }
         isLookingAtObject = false;
@@ -79,6 +81,10 @@ void HomingMissile::OnTriggerEnter(Engine::Collider& other) {
         return;
     }
     PlayExplosionSound(_explosionClip);
+    // Both missiles see the meeting; the first to handle it shows the blast between them.
+    if (!killed_ && !otherMissile->killed_) {
+        SpawnExplosionEffect((Transform().Position() + otherMissile->Transform().Position()) * 0.5f);
+    }
     otherMissile->Kill(Name());
     Kill(otherMissile->Name());
 }
@@ -88,6 +94,19 @@ void HomingMissile::Kill(std::string_view by) {
     Destroy(GameObject());
     if (!killed_) {
         killed_ = true;
+        ReleaseTrails();
         TraceGameEvent("missile_destroyed", [&] { return nlohmann::json{{"name", Name()}, {"by", by}}; });
+    }
+}
+
+void HomingMissile::ReleaseTrails() {
+    for (Engine::ParticleSystem* trail : GameObject().GetComponentsInChildren<Engine::ParticleSystem>()) {
+        Engine::GameObject& emitter = trail->GameObject();
+        if (&emitter == &GameObject()) {
+            continue;
+        }
+        emitter.Transform().SetParent(nullptr, true);
+        trail->Stop();
+        Destroy(emitter, trail->startLifetime.y);
     }
 }

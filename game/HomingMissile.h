@@ -1,7 +1,8 @@
 #pragma once
 // A missile that flies forward at a constant speed and turns towards its target every frame until
 // it comes within its focus distance; from then on it flies straight. Two missiles that touch
-// destroy each other; a missile that closes in on the player jet makes the player fail.
+// destroy each other in a blast; a missile that closes in on the player jet makes the player fail.
+// A destroyed missile's trails fade out where they are.
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,10 @@ protected:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
+    // Leaves the smoke and flame of the missile's children behind where they are: they stop
+    // emitting, their particles live out their lives, then they are destroyed.
+    void ReleaseTrails();
+
     // Played when this missile meets another one (optional).
     std::shared_ptr<Engine::AudioClip> _explosionClip;
     bool killed_ = false;

@@ -5,7 +5,7 @@
 #include "game/HomingMissile.h"
 
 void PlayerJetTarget::Awake() {
-    if (auto* missile = GetComponent<HomingMissile>()) {
+    if (auto* missile = GetComponentInParent<HomingMissile>()) {
         missile->SetTarget(Engine::Ref<Engine::Transform>(&F16Player::Instance().Transform()));
     }
 }

@@ -18,9 +18,11 @@ using Keys = std::span<const std::string_view>;
 
 constexpr std::array<std::string_view, 11> kObjectKeys = {
     "id", "name", "tag", "layer", "active", "parent", "position", "rotation", "scale", "components", "template"};
-constexpr std::array<std::string_view, 8> kPlacedTemplateKeys = {
-    "id", "name", "active", "parent", "position", "rotation", "scale", "template"};
+constexpr std::array<std::string_view, 9> kPlacedTemplateKeys = {
+    "id", "name", "active", "parent", "position", "rotation", "scale", "template", "components"};
 constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "enabled", "fields"};
+// A placed template's components entry sets fields of a component its root already has.
+constexpr std::array<std::string_view, 2> kOverrideKeys = {"type", "fields"};
 constexpr std::array<std::string_view, 1> kFileKeys = {"objects"};
 
 // The first key of object not in allowed, or empty.
@@ -235,8 +237,16 @@ void SceneFile::ReadComponents(const nlohmann::json& list, SceneObjectEntry& ent
         if (read.type == nullptr) {
             Fail(entry, "unknown component type \"" + typeName + "\"", typeName);
         }
-        if (const std::string key = UnknownKey(component, kComponentKeys); !key.empty()) {
-            Fail(entry, "unknown key \"" + key + "\" (a component takes " + KeyList(kComponentKeys) + ")", typeName);
+        const bool isOverride = !entry.templatePath.empty();
+        const Keys allowed = isOverride ? Keys(kOverrideKeys) : Keys(kComponentKeys);
+        if (const std::string key = UnknownKey(component, allowed); !key.empty()) {
+            Fail(entry, "unknown key \"" + key + "\" (a component " +
+                            (isOverride ? "of a placed template " : "") + "takes " + KeyList(allowed) + ")",
+                 typeName);
+        }
+        if (isOverride && std::any_of(entry.components.begin(), entry.components.end(),
+                                      [&](const SceneComponentEntry& listed) { return listed.type == read.type; })) {
+            Fail(entry, "the component type is listed twice for one placed template", typeName);
         }
         if (const nlohmann::json* enabled = Member(component, "enabled")) {
             if (!enabled->is_boolean()) {

@@ -38,8 +38,10 @@ struct SceneObjectEntry {
     std::optional<Vector3> position;
     std::optional<Vector3> rotation;
     std::optional<Vector3> scale;
-    // Set for a placed template: the object is a copy of that template, with no components here.
+    // Set for a placed template: the object is a copy of that template.
     std::string templatePath;
+    // The components to add; for a placed template, fields to set on the components of that type on
+    // the copy's root (each type at most once).
     std::vector<SceneComponentEntry> components;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/scene/SceneFileLoader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/core/CreationBatch.h"
 #include "engine/core/HierarchyCloner.h"
@@ -48,13 +51,28 @@ std::vector<Component*> Describe(GameObject& object, const SceneObjectEntry& ent
     return components;
 }
 
-// What the file's entry says of the copy of its template (name, active flag, placement).
-void DescribeCopy(GameObject& copy, const SceneObjectEntry& entry, const LoadedTemplate& source) {
+// What the file's entry says of the copy of its template (name, active flag, placement), and the
+// components on the copy's root whose fields the entry sets, in the entry's order.
+std::vector<Component*> DescribeCopy(const SceneFile& file, GameObject& copy, const SceneObjectEntry& entry,
+                                     const LoadedTemplate& source) {
     copy.SetName(entry.name.empty() ? source.Root().Name() : entry.name);
     if (entry.active) {
         copy.SetActive(*entry.active);
     }
     Place(copy, entry);
+    std::vector<Component*> components;
+    for (const SceneComponentEntry& component : entry.components) {
+        const std::vector<Component*> own = copy.Components();
+        const auto found = std::find_if(own.begin(), own.end(), [&](const Component* candidate) {
+            return std::type_index(typeid(*candidate)) == component.type->Id();
+        });
+        if (found == own.end()) {
+            throw SceneFileError(file.LocationOf(entry, component.type->Name()),
+                                 "the template \"" + entry.templatePath + "\" has no such component on its root");
+        }
+        components.push_back(*found);
+    }
+    return components;
 }
 
 void ReadFields(const SceneFile& file, const MadeEntries& made) {
@@ -145,7 +163,7 @@ std::vector<GameObject*> SceneFileLoader::MakeSceneObjects(const SceneFile& file
             placed.source = &PlacedTemplate(file, entry);
             GameObject& copy = HierarchyCloner::Clone(placed.source->Root(), nullptr, nullptr, placed.remap);
             made.emplace_back(copy);
-            DescribeCopy(copy, entry, *placed.source);
+            entriesMade.components[i] = DescribeCopy(file, copy, entry, *placed.source);
             entriesMade.objects[i] = &copy;
         }
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -192,7 +210,7 @@ LoadedTemplate SceneFileLoader::LoadTemplate(const SceneFile& file) {
             return;
         }
         HierarchyCloner::CopyInto(placed.source->Root(), object, *prefab, placed.remap);
-        DescribeCopy(object, entry, *placed.source);
+        made.components[i] = DescribeCopy(file, object, entry, *placed.source);
     };
     make(root, nullptr);
     // Parents before children, siblings in file order.

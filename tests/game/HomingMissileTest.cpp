@@ -7,6 +7,7 @@
 #include "ActorTestScene.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace GameTesting {
 namespace {
@@ -112,6 +113,11 @@ TEST_F(HomingMissileTest, TwoMissilesThatMeetDestroyEachOtherInTheSameFrameWithT
     }
     EXPECT_THAT(pairs, ::testing::UnorderedElementsAre("Incoming by Player Missile(Clone)",
                                                        "Player Missile(Clone) by Incoming"));
+    // One blast where they met, though both missiles see the contact.
+    const std::vector<nlohmann::json> blasts = Events("particle_spawned");
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_EQ(blasts[0].at("name"), "enemyExplosion1");
+    EXPECT_EQ(blasts[0].at("frame"), destroyed[0].at("frame"));
     // Only the missile with a clip sounds, once.
     ASSERT_EQ(Events("sound_play").size(), 1u);
     EXPECT_EQ(Events("sound_play").front().at("clip"), "incoming blast");
@@ -128,6 +134,31 @@ TEST_F(HomingMissileTest, AMissileWhoseTargetIsDestroyedStopsWhereItIs) {
     const Vector3 stopped = missile.Transform().Position();
     RunSeconds(2.0);
     EXPECT_EQ(missile.Transform().Position(), stopped);
+}
+
+TEST_F(HomingMissileTest, AKilledMissilesTrailStaysWhereItWasAndFadesOutBeforeItGoes) {
+    HomingMissile& missile = MakeMissile("Missile", {40.0f, 0.0f, 0.0f});
+    missile.target = &MakeMark({40.0f, 0.0f, 100.0f});
+    GameObject& smoke = GameObject::Create("Smoke Trail");
+    smoke.Transform().SetParent(&missile.Transform(), false);
+    auto& trail = smoke.AddComponent<Engine::ParticleSystem>();
+    trail.rateOverTime = 60.0f;
+    trail.startLifetime = {0.5f, 1.0f};
+    const Engine::Ref<GameObject> smokeHandle(&smoke);
+    RunSeconds(0.5);
+    const Vector3 left = smoke.Transform().Position();
+
+    missile.Kill();
+    RunFrames(1);
+    ASSERT_TRUE(smokeHandle);
+    EXPECT_EQ(smoke.Transform().Parent(), nullptr);
+    EXPECT_EQ(smoke.Transform().Position(), left);
+    EXPECT_FALSE(trail.IsPlaying());
+    EXPECT_TRUE(trail.IsAlive());
+    RunSeconds(0.9);
+    EXPECT_TRUE(smokeHandle);
+    RunSeconds(0.2);
+    EXPECT_FALSE(smokeHandle);
 }
 
 TEST_F(HomingMissileTest, KillRemovesItsBlipAndRepeatingItRemovesNothingElse) {

@@ -18,6 +18,7 @@
 #include "engine/scene/BuildList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/AirCombatManager.h"
 #include "game/AutoPilot.h"
 #include "game/LevelReport.h"
@@ -75,6 +76,12 @@ protected:
 
     // The player jet wakes with the game scene, in the frame after its load.
     double JetFirstFrameTime() const { return TimeOf("level_instantiated"); }
+
+    // The HUD's level caption.
+    static std::string LevelCaption() {
+        const Engine::GameObject& label = GameTesting::Require(Engine::GameObject::Find("Level Label"));
+        return GameTesting::Require(label.GetComponent<Engine::Text>()).GetText();
+    }
 
     std::size_t PlayerMissiles() const {
         std::size_t count = 0;
@@ -160,7 +167,10 @@ TEST_F(PlaythroughTest, AnIncomingMissileReachingTheJetLoses) {
 
 TEST_F(PlaythroughTest, NextAdvancesTheCounterAndReloadsMainWithTheNextTemplate) {
     StartBot();
+    RunUntil("level_instantiated", 10.0);
+    EXPECT_EQ(LevelCaption(), "LEVEL 1");
     RunUntil("level_instantiated", 60.0, 2);
+    EXPECT_EQ(LevelCaption(), "LEVEL 2");
 
     const auto levels = Events("level_instantiated");
     EXPECT_EQ(levels[0].at("template"), 0);

@@ -121,6 +121,43 @@ TEST_F(SceneTest, TemplatesThatPlaceEachOtherFailNamingTheCycle) {
     EXPECT_THROW(TemplateLibrary::Get("nest/b"), SceneFileError);
 }
 
+TEST_F(SceneTest, APlacedTemplateTakesFieldsForItsRootFromTheFile) {
+    const SceneFile file = SceneFile::Parse("scenes/Tuned.json", R"({"objects": [
+        {"id": "pilot", "name": "Pilot", "components": [{"type": "SceneTestJet"}]},
+        {"id": "tuned", "template": "jets/enemy", "components": [
+            {"type": "SceneTestRadar", "fields": {"range": 250, "tracked": {"ref": "pilot"}}}]},
+        {"id": "plain", "template": "jets/enemy"}]})", SceneFile::Kind::Scene);
+    const std::vector<GameObject*> objects = SceneFileLoader::LoadScene(file);
+    const auto* tuned = objects[1]->GetComponent<SceneTestRadar>();
+    EXPECT_EQ(tuned->range, 250.0f);
+    EXPECT_EQ(tuned->tracked.Get(), objects[0]->GetComponent<SceneTestJet>());
+    const auto* plain = objects[2]->GetComponent<SceneTestRadar>();
+    EXPECT_EQ(plain->range, 100.0f);
+    EXPECT_EQ(plain->tracked.Get(), objects[2]->Transform().Find("Body")->GetComponent<SceneTestJet>());
+    // The template itself keeps its values.
+    const auto* original = TemplateLibrary::Get("jets/enemy").Root().GetComponent<SceneTestRadar>();
+    EXPECT_EQ(original->range, 100.0f);
+    EXPECT_EQ(&original->tracked->GameObject(), TemplateLibrary::Get("jets/enemy").Find("Body"));
+}
+
+TEST_F(SceneTest, FieldsSetOnACopyInsideATemplateFollowEachInstance) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "templates" / "jets");
+    std::filesystem::create_directories(folder.Path() / "templates" / "levels");
+    std::ofstream(folder.Path() / "templates" / "jets" / "enemy.json")
+        << R"({"objects": [{"id": "enemy", "components": [{"type": "SceneTestRadar"}]}]})";
+    std::ofstream(folder.Path() / "templates" / "levels" / "tuned.json") << R"({"objects": [
+        {"id": "level", "name": "Level"},
+        {"id": "pilot", "name": "Pilot", "parent": "level", "components": [{"type": "SceneTestJet"}]},
+        {"id": "enemy1", "template": "jets/enemy", "parent": "level", "components": [
+            {"type": "SceneTestRadar", "fields": {"range": 7, "tracked": {"ref": "pilot"}}}]}]})";
+    Resources::SetRoot(folder.Path());
+    GameObject& clone = Object::Instantiate(TemplateLibrary::Get("levels/tuned").Root());
+    const auto* radar = clone.Transform().Find("enemy")->GetComponent<SceneTestRadar>();
+    EXPECT_EQ(radar->range, 7.0f);
+    EXPECT_EQ(radar->tracked.Get(), clone.Transform().Find("Pilot")->GetComponent<SceneTestJet>());
+}
+
 class NestingDepthTest : public SceneTest {
 protected:
     // templates/chain/t0 places t1, which places t2, ..., down to t(count - 1).

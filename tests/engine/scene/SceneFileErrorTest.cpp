@@ -107,8 +107,16 @@ const BadFile kBadScenes[] = {
      "field \"spawns[0].point\": no object of this file has the id \"ghost\""},
     {"bad text of a value type", R"({"objects": [)" AHEAD R"({"id": "b", "components": [{"type": "SceneTestSpawner", "fields": {"groups": [{"growth": {"share": "3/0"}}]}}]}]})",
      "field \"groups[0].growth.share\": expected a fraction such as \"3/4\", got \"3/0\""},
-    {"components on a placed template", R"({"objects": [{"id": "b", "template": "levels/level01", "components": []}]})",
-     "unknown key \"components\" (an object placing a template takes"},
+    {"fields of a component the placed template's root lacks", R"({"objects": [)" AHEAD R"({"id": "b", "template": "jets/enemy", "components": [{"type": "SceneTestJet", "fields": {"speed": 1}}]}]})",
+     "component SceneTestJet: the template \"jets/enemy\" has no such component on its root"},
+    {"enabled flag for a placed template's component", R"({"objects": [{"id": "b", "template": "jets/enemy", "components": [{"type": "SceneTestRadar", "enabled": false}]}]})",
+     "unknown key \"enabled\" (a component of a placed template takes type, fields)"},
+    {"one component type twice for a placed template", R"({"objects": [{"id": "b", "template": "jets/enemy", "components": [{"type": "SceneTestRadar"}, {"type": "SceneTestRadar"}]}]})",
+     "component SceneTestRadar: the component type is listed twice for one placed template"},
+    {"unknown field for a placed template's component", R"({"objects": [{"id": "b", "template": "jets/enemy", "components": [{"type": "SceneTestRadar", "fields": {"rnage": 1}}]}]})",
+     "component SceneTestRadar, field \"rnage\": unknown field"},
+    {"bad value for a placed template's component", R"({"objects": [)" AHEAD R"({"id": "b", "template": "jets/enemy", "components": [{"type": "SceneTestRadar", "fields": {"range": "far"}}]}]})",
+     "component SceneTestRadar, field \"range\": expected a number, got \"far\""},
 };
 
 class SceneFileErrorTest : public SceneTest, public ::testing::WithParamInterface<BadFile> {};
@@ -155,8 +163,8 @@ const BadFile kBadTemplates[] = {
         {"id": "a", "components": [{"type": "SceneTestRadar", "fields": {"tracked": {"ref": "w/enemy1/Nope"}}}]},
         {"id": "w", "parent": "a", "template": "levels/wave"}]})",
      "field \"tracked\": the template \"levels/wave\" placed as \"w\" has no object with the id path \"enemy1/Nope\""},
-    {"placed root with components", R"({"objects": [{"id": "a", "template": "jets/wingman", "components": []}]})",
-     "unknown key \"components\""},
+    {"placed root setting fields of a component it lacks", R"({"objects": [{"id": "a", "template": "jets/wingman", "components": [{"type": "SceneTestRadar", "fields": {"range": 1}}]}]})",
+     "component SceneTestRadar: the template \"jets/wingman\" has no such component on its root"},
 };
 
 class TemplateFileErrorTest : public SceneTest, public ::testing::WithParamInterface<BadFile> {};
