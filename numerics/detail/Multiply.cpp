@@ -6,15 +6,12 @@
 
 #include "base/Assert.h"
 #include "numerics/detail/LimbArithmetic.h"
+#include "numerics/detail/NttMultiply.h"
 #include "numerics/detail/Scratch.h"
+#include "numerics/detail/Thresholds.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
-
-constexpr std::size_t KaratsubaThreshold = 24;  // limbs of the shorter operand
-constexpr std::size_t Toom3Threshold = 110;
-constexpr std::size_t SquareKaratsubaThreshold = 40;
-constexpr std::size_t SquareToom3Threshold = 140;
 
 // The limb ranges [x, x + xn) and [y, y + yn) share no limb.
 [[maybe_unused]] bool Disjoint(const Limb* x, std::size_t xn, const Limb* y, std::size_t yn) {
@@ -274,6 +271,10 @@ void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t
     }
     if (a == b && an == bn && an < SquareKaratsubaThreshold) {
         SquareBasecase(r, a, an);
+        return;
+    }
+    if (a == b && an == bn ? an >= SquareNttThreshold : bn >= NttThreshold) {
+        NttMultiply(r, a, an, b, bn);
         return;
     }
     Scratch scratch(ScratchFor(an));
