@@ -37,8 +37,9 @@ void FillRoots(const NttPrime& prime, Limb* roots, std::size_t n) {
         for (std::size_t j = 0; j < h; ++j) roots[h + j] = roots[2 * h + 2 * j];
 }
 
-// Decimation in frequency: natural order in, bit-reversed order out.
+// Decimation in frequency: natural order in, bit-reversed order out; values in [0, 2p).
 void Forward(const NttPrime& prime, Limb* x, std::size_t n, const Limb* roots) {
+    const Limb twoP = 2 * prime.Modulus();
     const std::size_t stopAt = n > IterativeLength ? n / 2 : 1;
     for (std::size_t length = n; length > stopAt; length /= 2) {
         const std::size_t h = length / 2;
@@ -46,8 +47,8 @@ void Forward(const NttPrime& prime, Limb* x, std::size_t n, const Limb* roots) {
         for (Limb* block = x; block != x + n; block += length)
             for (std::size_t j = 0; j < h; ++j) {
                 const Limb u = block[j], v = block[j + h];
-                block[j] = prime.Add(u, v);
-                block[j + h] = prime.Mul(prime.Sub(u, v), w[j]);
+                block[j] = prime.FoldBelow2p(u + v);
+                block[j + h] = prime.MulLazy(u - v + twoP, w[j]);
             }
     }
     if (stopAt > 1) {
@@ -57,8 +58,9 @@ void Forward(const NttPrime& prime, Limb* x, std::size_t n, const Limb* roots) {
 }
 
 // Decimation in time with the inverse roots ω^−j = −ω^(h−j): bit-reversed order in, natural order
-// out, multiplied by n.
+// out, multiplied by n; values in [0, 2p).
 void Inverse(const NttPrime& prime, Limb* x, std::size_t n, const Limb* roots) {
+    const Limb twoP = 2 * prime.Modulus();
     std::size_t length = 2;
     if (n > IterativeLength) {
         Inverse(prime, x, n / 2, roots);
@@ -70,12 +72,12 @@ void Inverse(const NttPrime& prime, Limb* x, std::size_t n, const Limb* roots) {
         const Limb* w = roots + h;
         for (Limb* block = x; block != x + n; block += length) {
             const Limb u0 = block[0], v0 = block[h];
-            block[0] = prime.Add(u0, v0);
-            block[h] = prime.Sub(u0, v0);
+            block[0] = prime.FoldBelow2p(u0 + v0);
+            block[h] = prime.FoldBelow2p(u0 - v0 + twoP);
             for (std::size_t j = 1; j < h; ++j) {
-                const Limb u = block[j], t = prime.Mul(block[j + h], w[h - j]);
-                block[j] = prime.Sub(u, t);
-                block[j + h] = prime.Add(u, t);
+                const Limb u = block[j], t = prime.MulLazy(block[j + h], w[h - j]);
+                block[j] = prime.FoldBelow2p(u - t + twoP);
+                block[j + h] = prime.FoldBelow2p(u + t);
             }
         }
     }
@@ -101,10 +103,13 @@ struct Garner {
         p0p1High = static_cast<Limb>(p0p1 >> 64);
     }
 
-    // The coefficient from its residues, as three limbs.
+    // The coefficient from its residues (each below twice its prime), as three limbs.
     void Join(Limb r0, Limb r1, Limb r2, Limb out[3]) const {
         const NttPrime& q1 = Primes[1];
         const NttPrime& q2 = Primes[2];
+        r0 = Primes[0].Reduce(r0);
+        r1 = q1.Reduce(r1);
+        r2 = q2.Reduce(r2);
         const Limb v1 = q1.Mul(q1.Sub(r1, q1.Reduce(r0)), inverseP0ModP1);
         Limb t = q2.Sub(r2, q2.Reduce(r0));
         t = q2.Sub(t, q2.Mul(q2.Reduce(v1), p0ModP2));
@@ -153,6 +158,14 @@ void AddConvolution(Limb* r, std::size_t rn, const Limb* const residues[PrimeCou
     AC_ASSERT((c0 | c1) == 0, "a convolution overflows its result");
 }
 
+// The factor R²/n: a transform scaled by it (Montgomery product) and multiplied pointwise by another
+// (Montgomery product) gives the plain product divided by n, which the inverse transform multiplies
+// back by n.
+Limb ProductScale(const NttPrime& prime, std::size_t n) {
+    const Limb inverseN = prime.Modulus() - (prime.Modulus() - 1) / n;  // p ≡ 1 (mod n)
+    return prime.ToMontgomery(prime.ToMontgomery(inverseN));
+}
+
 // Relative cost of transforms of length n.
 std::size_t TransformCost(std::size_t n) { return n * static_cast<std::size_t>(std::bit_width(n)); }
 
@@ -191,7 +204,11 @@ void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::siz
         bTransform[k] = roots[k] + n;
         work[k] = bTransform[k] + n;
         FillRoots(Primes[k], roots[k], n);
-        if (!square) Transform(Primes[k], bTransform[k], b, bn, n, roots[k]);
+        if (!square) {
+            Transform(Primes[k], bTransform[k], b, bn, n, roots[k]);
+            const Limb scale = ProductScale(Primes[k], n);
+            for (std::size_t i = 0; i < n; ++i) bTransform[k][i] = Primes[k].Mul(bTransform[k][i], scale);
+        }
     }
 
     std::fill(r, r + an + bn, Limb{0});
@@ -201,10 +218,13 @@ void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::siz
             const NttPrime& prime = Primes[k];
             Limb* x = work[k];
             Transform(prime, x, a + offset, length, n, roots[k]);
-            const Limb* y = square ? x : bTransform[k];
-            // Undoes the Montgomery factor of the product and the inverse transform's factor n.
-            const Limb scale = prime.ToMontgomery(prime.ToMontgomery(prime.Modulus() - (prime.Modulus() - 1) / n));
-            for (std::size_t i = 0; i < n; ++i) x[i] = prime.Mul(prime.Mul(x[i], y[i]), scale);
+            if (square) {
+                const Limb scale = ProductScale(prime, n);
+                for (std::size_t i = 0; i < n; ++i) x[i] = prime.MulLazy(prime.MulLazy(x[i], x[i]), scale);
+            } else {
+                const Limb* y = bTransform[k];
+                for (std::size_t i = 0; i < n; ++i) x[i] = prime.MulLazy(x[i], y[i]);
+            }
             Inverse(prime, x, n, roots[k]);
         }
         AddConvolution(r + offset, an + bn - offset, work, length + bn - 1);

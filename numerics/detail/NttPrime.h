@@ -20,18 +20,33 @@ public:
         const Limb r = x - (x >> 62) * p_;
         return r >= p_ ? r - p_ : r;
     }
+    // The corrections are masks rather than branches, which random residues would mispredict.
     constexpr Limb Add(Limb a, Limb b) const noexcept {
-        const Limb s = a + b;
-        return s >= p_ ? s - p_ : s;
+        const Limb s = a + b - p_;
+        return s + (p_ & (Limb{0} - (s >> 63)));  // a + b < 2^63, so a negative s has its top bit set
     }
-    constexpr Limb Sub(Limb a, Limb b) const noexcept { return a >= b ? a - b : a - b + p_; }
+    constexpr Limb Sub(Limb a, Limb b) const noexcept { return a - b + (p_ & (Limb{0} - Limb{a < b})); }
     // a·b·R⁻¹ mod p for a, b < p.
     constexpr Limb Mul(Limb a, Limb b) const noexcept {
         const DoubleLimb t = static_cast<DoubleLimb>(a) * b;
         const Limb low = static_cast<Limb>(t), high = static_cast<Limb>(t >> 64);
         const Limb m = low * inverse_;
         const Limb mp = static_cast<Limb>((static_cast<DoubleLimb>(m) * p_) >> 64);
-        return high >= mp ? high - mp : high - mp + p_;
+        return high - mp + (p_ & (Limb{0} - Limb{high < mp}));
+    }
+    // The lazy forms of the transforms keep values in [0, 2p) and skip most corrections.
+    // x mod p up to a multiple of p, into [0, 2p), for x < 4p.
+    constexpr Limb FoldBelow2p(Limb x) const noexcept {
+        const Limb s = x - 2 * p_;
+        return s + ((2 * p_) & (Limb{0} - (s >> 63)));
+    }
+    // a·b·R⁻¹ mod p in [0, 2p) for a·b < p·2^64 (a < 4p and b < p, or both below 2p, as 4p < 2^64):
+    // the Montgomery quotient then lies in (−p, p).
+    constexpr Limb MulLazy(Limb a, Limb b) const noexcept {
+        const DoubleLimb t = static_cast<DoubleLimb>(a) * b;
+        const Limb m = static_cast<Limb>(t) * inverse_;
+        const Limb mp = static_cast<Limb>((static_cast<DoubleLimb>(m) * p_) >> 64);
+        return static_cast<Limb>(t >> 64) + p_ - mp;
     }
     // x·R mod p: Mul(ToMontgomery(x), y) = x·y mod p.
     constexpr Limb ToMontgomery(Limb x) const noexcept { return Mul(x, rSquared_); }
