@@ -402,11 +402,12 @@ void RegisterSmallValues() {
 
 // The library goals, as ratios to GMP.
 const std::map<std::string, double> kGoals = {
-    {"multiply/100", 2.5},  {"multiply/1000", 2.5}, {"multiply/10000", 3},  {"multiply/100000", 4},
+    {"multiply/100", 2},       {"multiply/1000", 2},       {"multiply/10000", 2},    {"multiply/100000", 2.5},
     {"multiply/1000000", 2.5}, {"factorial-loop/1000", 1.5}, {"doubling-loop/2^10000", 1.5},
-    {"divide/100", 3},      {"divide/1000", 4},     {"divide/10000", 5},    {"to-text/1000", 3},
-    {"to-text/10000", 3},   {"to-text/100000", 4},  {"parse/1000", 2},      {"parse/10000", 3},
-    {"parse/100000", 4},    {"gcd/100", 3},         {"gcd/1000", 3},        {"gcd/10000", 4},
+    {"divide/100", 3},         {"divide/1000", 4},         {"divide/10000", 5},      {"divide/100000", 2.5},
+    {"to-text/1000", 3},       {"to-text/10000", 3},       {"to-text/100000", 2.5},  {"to-text/1000000", 2.5},
+    {"parse/1000", 2},         {"parse/10000", 3},         {"parse/100000", 2.5},    {"parse/1000000", 2.5},
+    {"gcd/100", 3},            {"gcd/1000", 3},            {"gcd/10000", 4},
     {"rational-add/100", 4}, {"rational-add/1000", 4},
 };
 
@@ -453,8 +454,8 @@ private:
 
 int main(int argc, char** argv) {
     for (const std::size_t digits : {100, 1000, 10000, 100000, 1000000}) RegisterMultiply(digits);
-    for (const std::size_t digits : {100, 1000, 10000}) RegisterDivide(digits);
-    for (const std::size_t digits : {1000, 10000, 100000}) RegisterText(digits);
+    for (const std::size_t digits : {100, 1000, 10000, 100000}) RegisterDivide(digits);
+    for (const std::size_t digits : {1000, 10000, 100000, 1000000}) RegisterText(digits);
     for (const std::size_t digits : {100, 1000, 10000}) RegisterGcd(digits);
     for (const std::size_t digits : {100, 1000}) RegisterRationalAdd(digits);
     RegisterFactorialAndPower();
