@@ -265,15 +265,18 @@ void MultiplyRecursive(Limb* r, const Limb* a, std::size_t an, const Limb* b, st
 void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
     AC_ASSERT(an >= bn && bn >= 1, "Multiply needs an >= bn >= 1");
     AC_ASSERT(Disjoint(r, an + bn, a, an) && Disjoint(r, an + bn, b, bn), "Multiply's result overlaps an operand");
-    if (bn < KaratsubaThreshold && !(a == b && an == bn)) {
+    const bool square = a == b && an == bn;
+    if (bn < KaratsubaThreshold && !square) {
         MultiplyBasecase(r, a, an, b, bn);
         return;
     }
-    if (a == b && an == bn && an < SquareKaratsubaThreshold) {
+    if (square && an < SquareKaratsubaThreshold) {
         SquareBasecase(r, a, an);
         return;
     }
-    if (a == b && an == bn ? an >= SquareNttThreshold : bn >= NttThreshold) {
+    const bool huge = square ? an >= SquareNttThreshold
+                             : bn >= NttThreshold || (an >= NttLongOperandThreshold && bn >= NttUnbalancedThreshold);
+    if (huge) {
         NttMultiply(r, a, an, b, bn);
         return;
     }

@@ -74,6 +74,8 @@ TEST_F(NttMultiplyTest, DispatchMatchesGmpAroundThresholdsAndOnUnbalancedShapes)
         {t - 1, t - 1}, {t, t}, {t + 1, t + 1}, {t + 1, t}, {2 * t, t - 1},  // around the threshold
         {3 * t + 17, t}, {9 * t, t + 3}, {5 * t, 2 * t + 1},                  // pieces of a share b's transforms
         {40000, 30000}, {65536, 8192},
+        {NttLongOperandThreshold, NttUnbalancedThreshold}, {NttLongOperandThreshold - 1, NttUnbalancedThreshold},
+        {NttLongOperandThreshold, NttUnbalancedThreshold - 1}, {50000, NttUnbalancedThreshold + 7},
     };
     for (const auto& shape : shapes) {
         const std::vector<Limb> a = Operand(shape[0], Fill::Random), b = Operand(shape[1], Fill::SparseOnes);
