@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <memory>
 
 #include "base/Assert.h"
@@ -13,12 +14,12 @@ namespace {
 
 // Three primes c·2^k + 1 just below 2^62; their product (about 2^186) exceeds every coefficient
 // of a convolution of up to 2^57 limbs, each below 2^128 · length.
-constexpr NttPrime Primes[3] = {
+constexpr std::size_t PrimeCount = 3;
+constexpr NttPrime Primes[PrimeCount] = {
     NttPrime(0x3FFFC00000000001ull, 11, 46),
     NttPrime(0x3FFFBE0000000001ull, 3, 41),
     NttPrime(0x3FFF840000000001ull, 19, 42),
 };
-constexpr std::size_t PrimeCount = 3;
 
 // Transforms of up to this many elements run level by level; longer ones split in halves first,
 // so that each half is transformed while it is still in the cache.
@@ -191,7 +192,9 @@ void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::siz
             }
         }
     }
-    AC_ASSERT(std::countr_zero(n) <= 41, "NttMultiply operands too long");
+    AC_ASSERT(std::all_of(std::begin(Primes), std::end(Primes),
+                          [n](const NttPrime& prime) { return std::countr_zero(n) <= static_cast<int>(prime.TwoAdicity()); }),
+              "NttMultiply operands too long");
 
     // Per prime: the roots, b's transform and a piece's transform.
     const std::size_t perPrime = 3 * n;

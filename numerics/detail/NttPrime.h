@@ -21,10 +21,6 @@ public:
         return r >= p_ ? r - p_ : r;
     }
     // The corrections are masks rather than branches, which random residues would mispredict.
-    constexpr Limb Add(Limb a, Limb b) const noexcept {
-        const Limb s = a + b - p_;
-        return s + (p_ & (Limb{0} - (s >> 63)));  // a + b < 2^63, so a negative s has its top bit set
-    }
     constexpr Limb Sub(Limb a, Limb b) const noexcept { return a - b + (p_ & (Limb{0} - Limb{a < b})); }
     // a·b·R⁻¹ mod p for a, b < p.
     constexpr Limb Mul(Limb a, Limb b) const noexcept {
