@@ -277,6 +277,64 @@ void RegisterFactorialAndPower() {
     }
 }
 
+// The running products of an idle economy: one value multiplied in place by small factors.
+void RegisterInPlaceProducts() {
+    for (const Library library : {Library::Ours, Library::Gmp, Library::Boost}) {
+        benchmark::RegisterBenchmark((std::string("factorial-loop/1000/") + kLibraryNames[int(library)]).c_str(),
+                                     [library](benchmark::State& state) {
+                                         mpz_t acc;
+                                         mpz_init(acc);
+                                         Measure(state, library, [&](std::size_t) {
+                                             switch (library) {
+                                                 case Library::Ours: {
+                                                     BigInteger product(1);
+                                                     for (int k = 2; k <= 1000; ++k) product *= k;
+                                                     benchmark::DoNotOptimize(product);
+                                                     break;
+                                                 }
+                                                 case Library::Gmp:
+                                                     mpz_set_ui(acc, 1);
+                                                     for (unsigned long k = 2; k <= 1000; ++k) mpz_mul_ui(acc, acc, k);
+                                                     break;
+                                                 case Library::Boost: {
+                                                     BoostInt product = 1;
+                                                     for (unsigned k = 2; k <= 1000; ++k) product *= k;
+                                                     benchmark::DoNotOptimize(product);
+                                                     break;
+                                                 }
+                                             }
+                                         });
+                                         mpz_clear(acc);
+                                     });
+        benchmark::RegisterBenchmark((std::string("doubling-loop/2^10000/") + kLibraryNames[int(library)]).c_str(),
+                                     [library](benchmark::State& state) {
+                                         mpz_t acc;
+                                         mpz_init(acc);
+                                         Measure(state, library, [&](std::size_t) {
+                                             switch (library) {
+                                                 case Library::Ours: {
+                                                     BigInteger power(1);
+                                                     for (int k = 0; k < 10000; ++k) power *= 2;
+                                                     benchmark::DoNotOptimize(power);
+                                                     break;
+                                                 }
+                                                 case Library::Gmp:
+                                                     mpz_set_ui(acc, 1);
+                                                     for (int k = 0; k < 10000; ++k) mpz_mul_ui(acc, acc, 2);
+                                                     break;
+                                                 case Library::Boost: {
+                                                     BoostInt power = 1;
+                                                     for (int k = 0; k < 10000; ++k) power *= 2;
+                                                     benchmark::DoNotOptimize(power);
+                                                     break;
+                                                 }
+                                             }
+                                         });
+                                         mpz_clear(acc);
+                                     });
+    }
+}
+
 // Reduced fractions whose parts have `digits` digits before reduction, one in four negative, as the
 // values of a running computation are: results of earlier reductions.
 std::vector<BigRational> RandomFractions(std::size_t digits, std::uint64_t seed) {
@@ -344,10 +402,12 @@ void RegisterSmallValues() {
 
 // The library goals, as ratios to GMP.
 const std::map<std::string, double> kGoals = {
-    {"multiply/100", 2.5},  {"multiply/1000", 2.5}, {"multiply/10000", 3},  {"multiply/100000", 4},
-    {"divide/100", 3},      {"divide/1000", 4},     {"divide/10000", 5},    {"to-text/1000", 3},
-    {"to-text/10000", 3},   {"to-text/100000", 4},  {"parse/1000", 2},      {"parse/10000", 3},
-    {"parse/100000", 4},    {"gcd/100", 3},         {"gcd/1000", 3},        {"gcd/10000", 4},
+    {"multiply/100", 2},       {"multiply/1000", 2},       {"multiply/10000", 2},    {"multiply/100000", 2.5},
+    {"multiply/1000000", 2.5}, {"factorial-loop/1000", 1.5}, {"doubling-loop/2^10000", 1.5},
+    {"divide/100", 3},         {"divide/1000", 4},         {"divide/10000", 5},      {"divide/100000", 2.5},
+    {"to-text/1000", 3},       {"to-text/10000", 3},       {"to-text/100000", 2.5},  {"to-text/1000000", 2.5},
+    {"parse/1000", 2},         {"parse/10000", 3},         {"parse/100000", 2.5},    {"parse/1000000", 2.5},
+    {"gcd/100", 3},            {"gcd/1000", 3},            {"gcd/10000", 4},
     {"rational-add/100", 4}, {"rational-add/1000", 4},
 };
 
@@ -393,12 +453,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const std::size_t digits : {100, 1000, 10000, 100000}) RegisterMultiply(digits);
-    for (const std::size_t digits : {100, 1000, 10000}) RegisterDivide(digits);
-    for (const std::size_t digits : {1000, 10000, 100000}) RegisterText(digits);
+    for (const std::size_t digits : {100, 1000, 10000, 100000, 1000000}) RegisterMultiply(digits);
+    for (const std::size_t digits : {100, 1000, 10000, 100000}) RegisterDivide(digits);
+    for (const std::size_t digits : {1000, 10000, 100000, 1000000}) RegisterText(digits);
     for (const std::size_t digits : {100, 1000, 10000}) RegisterGcd(digits);
     for (const std::size_t digits : {100, 1000}) RegisterRationalAdd(digits);
     RegisterFactorialAndPower();
+    RegisterInPlaceProducts();
     RegisterSmallValues();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

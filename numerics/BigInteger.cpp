@@ -452,6 +452,17 @@ BigInteger BigInteger::Multiply(const BigInteger& a, const BigInteger& b) {
     return r;
 }
 
+BigInteger& BigInteger::operator*=(const BigInteger& b) {
+    const bool ordinary = specialValue_ == SpecialValues::None && b.specialValue_ == SpecialValues::None;
+    if (ordinary && sign_ != 0 && b.magnitude_.size() == 1 && this != &b) {
+        const Limb carry = Detail::Mul1(magnitude_.data(), magnitude_.data(), magnitude_.size(), b.magnitude_[0]);
+        if (carry != 0) magnitude_.push_back(carry);
+        sign_ = static_cast<std::int8_t>(sign_ * b.sign_);
+        return *this;
+    }
+    return *this = Multiply(*this, b);
+}
+
 BigInteger BigInteger::Divide(const BigInteger& a, const BigInteger& b) {
     if (a.specialValue_ != SpecialValues::None || b.specialValue_ != SpecialValues::None) {
         if (a.specialValue_ == SpecialValues::NaN || b.specialValue_ == SpecialValues::NaN) return NaN();

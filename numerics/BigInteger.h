@@ -199,7 +199,8 @@ public:
 
     BigInteger& operator+=(const BigInteger& b) { return *this = Add(*this, b); }
     BigInteger& operator-=(const BigInteger& b) { return *this = Subtract(*this, b); }
-    BigInteger& operator*=(const BigInteger& b) { return *this = Multiply(*this, b); }
+    // A one-limb factor multiplies the limbs in place, growing them geometrically.
+    BigInteger& operator*=(const BigInteger& b);
     BigInteger& operator/=(const BigInteger& b) { return *this = Divide(*this, b); }
     BigInteger& operator%=(const BigInteger& b) { return *this = Mod(*this, b); }
     BigInteger& operator<<=(std::int64_t shift) { return *this = LeftShift(*this, shift); }

@@ -6,6 +6,7 @@
 #include "numerics/detail/Multiply.h"
 #include "numerics/detail/Reciprocal.h"
 #include "numerics/detail/Scratch.h"
+#include "numerics/detail/Thresholds.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
@@ -41,8 +42,6 @@ void DivideSchoolbook(Limb* q, Limb* n, std::size_t nn, const Limb* d, std::size
         q[j] = qhat;
     }
 }
-
-constexpr std::size_t DivideRecursiveThreshold = 80;  // divisor limbs
 
 // a (2n limbs) ÷ d (n limbs, normalised): the quotient's low n limbs go to q and its high bit is
 // returned; the remainder replaces a[0, n) and a[n, 2n) becomes zero. t has n limbs of scratch.

@@ -6,15 +6,12 @@
 
 #include "base/Assert.h"
 #include "numerics/detail/LimbArithmetic.h"
+#include "numerics/detail/NttMultiply.h"
 #include "numerics/detail/Scratch.h"
+#include "numerics/detail/Thresholds.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
-
-constexpr std::size_t KaratsubaThreshold = 24;  // limbs of the shorter operand
-constexpr std::size_t Toom3Threshold = 110;
-constexpr std::size_t SquareKaratsubaThreshold = 40;
-constexpr std::size_t SquareToom3Threshold = 140;
 
 // The limb ranges [x, x + xn) and [y, y + yn) share no limb.
 [[maybe_unused]] bool Disjoint(const Limb* x, std::size_t xn, const Limb* y, std::size_t yn) {
@@ -268,12 +265,19 @@ void MultiplyRecursive(Limb* r, const Limb* a, std::size_t an, const Limb* b, st
 void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
     AC_ASSERT(an >= bn && bn >= 1, "Multiply needs an >= bn >= 1");
     AC_ASSERT(Disjoint(r, an + bn, a, an) && Disjoint(r, an + bn, b, bn), "Multiply's result overlaps an operand");
-    if (bn < KaratsubaThreshold && !(a == b && an == bn)) {
+    const bool square = a == b && an == bn;
+    if (bn < KaratsubaThreshold && !square) {
         MultiplyBasecase(r, a, an, b, bn);
         return;
     }
-    if (a == b && an == bn && an < SquareKaratsubaThreshold) {
+    if (square && an < SquareKaratsubaThreshold) {
         SquareBasecase(r, a, an);
+        return;
+    }
+    const bool huge = square ? an >= SquareNttThreshold
+                             : bn >= NttThreshold || (an >= NttLongOperandThreshold && bn >= NttUnbalancedThreshold);
+    if (huge) {
+        NttMultiply(r, a, an, b, bn);
         return;
     }
     Scratch scratch(ScratchFor(an));

@@ -1,5 +1,6 @@
 #pragma once
-// Multiplication of limb arrays: schoolbook below a threshold, Karatsuba and Toom-3 above.
+// Multiplication of limb arrays: schoolbook below a threshold, Karatsuba and Toom-3 above, number-theoretic
+// transforms for huge operands (thresholds in Thresholds.h).
 // Passing the same array twice squares it with the specialised squaring kernels.
 #include <cstddef>
 #include <span>

@@ -7,12 +7,10 @@
 #include "numerics/detail/Divide.h"
 #include "numerics/detail/LimbArithmetic.h"
 #include "numerics/detail/Multiply.h"
+#include "numerics/detail/Thresholds.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
-
-constexpr std::size_t ToDigitsThreshold = 24;       // limbs
-constexpr std::size_t FromDigitsThreshold = 1200;   // decimal digits (scaled for other radices)
 
 // The largest power of the radix that fits a limb.
 struct ChunkBase {

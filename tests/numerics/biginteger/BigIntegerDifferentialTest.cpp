@@ -159,6 +159,47 @@ TEST(BigIntegerDifferential, PowersMatchGmp) {
     }
 }
 
+TEST(BigIntegerDifferential, InPlaceProductsBySmallFactorsMatchGmp) {
+    // One-limb factors of both signs, including the largest, grow the value in place; a product
+    // by zero, by a longer value or by itself leaves the in-place path.
+    OperandSource source(31337);
+    for (int round = 0; round < 40; ++round) {
+        Mpz expected = source.Next(40);
+        BigInteger value = ToBigInteger(expected);
+        for (int step = 0; step < 300; ++step) {
+            Mpz factor;
+            switch (source.Pick(8)) {
+                case 0:
+                    mpz_set_str(factor.get(), "18446744073709551615", 10);
+                    break;
+                case 1:
+                    mpz_set_si(factor.get(), -source.Pick(1000) - 1);
+                    break;
+                case 2:
+                    factor = source.Next(60);
+                    break;
+                default:
+                    mpz_set_ui(factor.get(), static_cast<unsigned long>(source.Pick(1 << 20) + 1));
+                    break;
+            }
+            mpz_mul(expected.get(), expected.get(), factor.get());
+            value *= ToBigInteger(factor);
+            ASSERT_EQ(value, ToBigInteger(expected)) << "round " << round << " step " << step;
+        }
+    }
+    BigInteger small(-3);
+    small *= small;
+    EXPECT_EQ(small, BigInteger(9));
+    small *= BigInteger();
+    EXPECT_TRUE(small.IsZero());
+    BigInteger infinite = BigInteger::PositiveInfinity();
+    infinite *= BigInteger(-2);
+    EXPECT_EQ(infinite.SpecialValue(), SpecialValues::NegativeInfinity);
+    BigInteger finite(5);
+    finite *= BigInteger::NaN();
+    EXPECT_EQ(finite.SpecialValue(), SpecialValues::NaN);
+}
+
 TEST(BigIntegerDifferential, VeryLargeProductsQuotientsAndTextMatchGmp) {
     // A few operands well above the thresholds of every divide-and-conquer algorithm.
     std::mt19937_64 random(5);

@@ -1,0 +1,29 @@
+#pragma once
+// Operand sizes at which multiplication, division and radix conversion switch algorithm.
+// The multiplication thresholds were measured on the development machine (AMD EPYC, g++ 12 -O3, one
+// pinned core) by timing both neighbouring algorithms on random balanced operands (products and
+// squares separately, best of five runs of 20 ms) at steps of 500 limbs, taking the size from which
+// the newer one is faster. The transform's cost grows in steps (its length is a power of two), so
+// its thresholds lie inside the step where it overtakes Toom-3 (2049 to 4096 limbs per operand:
+// transforms of 8192 elements). The unbalanced thresholds come from the same timing over shapes
+// of 6,000 to 100,000 by 150 to 2,900 limbs.
+#include <cstddef>
+
+namespace Mervane::Numerics::Detail {
+
+constexpr std::size_t KaratsubaThreshold = 24;  // limbs of the shorter operand
+constexpr std::size_t Toom3Threshold = 110;
+constexpr std::size_t NttThreshold = 3000;
+// A much longer operand is cut into pieces that share the shorter one's transforms, which pays from
+// a shorter operand of this many limbs when the longer one has at least NttLongOperandThreshold.
+constexpr std::size_t NttUnbalancedThreshold = 500;
+constexpr std::size_t NttLongOperandThreshold = 6000;
+constexpr std::size_t SquareKaratsubaThreshold = 40;
+constexpr std::size_t SquareToom3Threshold = 140;
+constexpr std::size_t SquareNttThreshold = 3500;
+
+constexpr std::size_t DivideRecursiveThreshold = 80;  // divisor limbs: Burnikel–Ziegler from here
+constexpr std::size_t ToDigitsThreshold = 24;         // limbs: divide and conquer by cached powers from here
+constexpr std::size_t FromDigitsThreshold = 1200;     // decimal digits (scaled for other radices)
+
+}  // namespace Mervane::Numerics::Detail

@@ -1,0 +1,95 @@
+// Products of huge limb arrays against GMP's mpn_mul: the transform kernel on its own at the edges
+// of its power-of-two lengths, and the multiplication dispatch around its thresholds, on balanced
+// and unbalanced shapes, squares and operands of all-one limbs (the largest coefficients).
+#include <gmp.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "numerics/detail/Multiply.h"
+#include "numerics/detail/NttMultiply.h"
+#include "numerics/detail/Thresholds.h"
+
+namespace Mervane::Numerics::Detail {
+namespace {
+
+static_assert(sizeof(Limb) == sizeof(mp_limb_t));
+
+enum class Fill { Random, AllOnes, SparseOnes };
+
+class NttMultiplyTest : public ::testing::Test {
+protected:
+    std::vector<Limb> Operand(std::size_t n, Fill fill) {
+        std::vector<Limb> x(n);
+        for (Limb& limb : x) {
+            switch (fill) {
+                case Fill::Random:
+                    limb = random_();
+                    break;
+                case Fill::AllOnes:
+                    limb = ~Limb{0};
+                    break;
+                case Fill::SparseOnes:
+                    limb = random_() % 5 == 0 ? random_() : ~Limb{0};
+                    break;
+            }
+        }
+        return x;
+    }
+
+    static std::vector<Limb> Expected(const std::vector<Limb>& a, const std::vector<Limb>& b) {
+        std::vector<Limb> r(a.size() + b.size());
+        mpn_mul(reinterpret_cast<mp_limb_t*>(r.data()), reinterpret_cast<const mp_limb_t*>(a.data()),
+                static_cast<mp_size_t>(a.size()), reinterpret_cast<const mp_limb_t*>(b.data()),
+                static_cast<mp_size_t>(b.size()));
+        return r;
+    }
+
+    std::mt19937_64 random_{20261224};
+};
+
+TEST_F(NttMultiplyTest, KernelMatchesGmpAtTransformLengthEdges) {
+    // an + bn − 1 just below, at and above powers of two, down to single limbs.
+    const std::size_t shapes[][2] = {{1, 1},   {2, 1},     {2, 2},     {3, 2},    {5, 4},    {9, 8},
+                                     {33, 32}, {32, 32},   {31, 2},    {64, 1},   {65, 64},  {513, 1},
+                                     {700, 3}, {1000, 25}, {2049, 2048}, {4097, 4096}, {5000, 4000}};
+    for (const Fill fill : {Fill::Random, Fill::AllOnes, Fill::SparseOnes})
+        for (const auto& shape : shapes) {
+            const std::vector<Limb> a = Operand(shape[0], fill), b = Operand(shape[1], fill);
+            std::vector<Limb> r(a.size() + b.size());
+            NttMultiply(r.data(), a.data(), a.size(), b.data(), b.size());
+            ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " fill " << int(fill);
+            if (shape[0] == shape[1]) {
+                NttMultiply(r.data(), a.data(), a.size(), a.data(), a.size());
+                ASSERT_EQ(r, Expected(a, a)) << shape[0] << " squared, fill " << int(fill);
+            }
+        }
+}
+
+TEST_F(NttMultiplyTest, DispatchMatchesGmpAroundThresholdsAndOnUnbalancedShapes) {
+    const std::size_t t = NttThreshold, s = SquareNttThreshold;
+    const std::size_t shapes[][2] = {
+        {t - 1, t - 1}, {t, t}, {t + 1, t + 1}, {t + 1, t}, {2 * t, t - 1},  // around the threshold
+        {3 * t + 17, t}, {9 * t, t + 3}, {5 * t, 2 * t + 1},                  // pieces of a share b's transforms
+        {40000, 30000}, {65536, 8192},
+        {NttLongOperandThreshold, NttUnbalancedThreshold}, {NttLongOperandThreshold - 1, NttUnbalancedThreshold},
+        {NttLongOperandThreshold, NttUnbalancedThreshold - 1}, {50000, NttUnbalancedThreshold + 7},
+    };
+    for (const auto& shape : shapes) {
+        const std::vector<Limb> a = Operand(shape[0], Fill::Random), b = Operand(shape[1], Fill::SparseOnes);
+        std::vector<Limb> r(a.size() + b.size());
+        Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
+        ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1];
+    }
+    for (const std::size_t n : {s - 1, s, s + 1, 3 * s}) {
+        const std::vector<Limb> a = Operand(n, Fill::AllOnes);
+        std::vector<Limb> r(2 * n);
+        Multiply(r.data(), a.data(), n, a.data(), n);
+        ASSERT_EQ(r, Expected(a, a)) << n << " squared";
+    }
+}
+
+}  // namespace
+}  // namespace Mervane::Numerics::Detail
