@@ -10,7 +10,7 @@
 #include "base/Culture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SystemLanguage.h"
-#include "localization/GameLanguage.h"
+#include "helper/GameLanguage.h"
 
 namespace Vesk::Helper {
 
