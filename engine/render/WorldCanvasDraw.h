@@ -9,8 +9,8 @@ namespace Engine {
 class Component;
 
 struct WorldCanvasDraw {
-    const Component* canvas = nullptr;
-    int sortingOrder = 0;
+    const Component* canvas = nullptr;  // the Canvas
+    int sortingOrder = 0;                // the canvas's, when the list was built
     Matrix4x4 canvasToWorld;
     UiDrawList list;
 };
