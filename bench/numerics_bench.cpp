@@ -371,9 +371,9 @@ public:
         std::printf("\n%-24s %12s %12s %12s %9s %9s %6s %10s\n", "case", "ours", "gmp", "boost", "ours/gmp",
                     "boost/gmp", "goal", "allocs/op");
         for (const auto& [name, times] : times_) {
-            const auto get = [&](const char* library) {
-                const auto found = times.find(library);
-                return found == times.end() ? 0.0 : found->second;
+            const auto get = [&byLibrary = times](const char* library) {
+                const auto found = byLibrary.find(library);
+                return found == byLibrary.end() ? 0.0 : found->second;
             };
             const double ours = get("ours"), gmp = get("gmp"), boost = get("boost");
             const auto goal = kGoals.find(name);

@@ -2,13 +2,15 @@
 # one registration function (for Engine: Engine::RegisterComponents in engine/EngineComponents.cpp).
 # A program that loads scene files links the libraries through ac_link_components, which calls
 # every registration function before main, so no component is unknown to it and none is dropped
-# by the linker.
+# by the linker. The check_components test (apps/tools) fails when a component class in a
+# component library's sources is missing from the programs' lists.
 
 # ac_component_library(lib FUNCTION qualified::Name HEADER path/to/Header.h)
 function(ac_component_library lib)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "FUNCTION;HEADER" "")
   set_property(TARGET ${lib} PROPERTY AC_REGISTER_FUNCTION ${arg_FUNCTION})
   set_property(TARGET ${lib} PROPERTY AC_REGISTER_HEADER ${arg_HEADER})
+  set_property(GLOBAL APPEND PROPERTY AC_COMPONENT_LIBRARIES ${lib})
 endfunction()
 
 # ac_link_components(target lib...): links the libraries; those that provide components (give

@@ -1,4 +1,5 @@
 #pragma once
+// The languages the game speaks; shared by the saved data and the localization tables.
 
 namespace Vesk::Helper {
 

@@ -11,6 +11,7 @@
 #include "base/Culture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SystemLanguage.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeNames.h"
 #include "engine/input/Input.h"
@@ -321,7 +322,8 @@ Vector3 GameUtility::DegreeToVector3(float degree) { return RadianToVector3(degr
 
 bool GameUtility::IsStringLetter(std::string_view text) {
     static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    return letters.find(Base::Culture::Current().ToUpper(text)) != std::string_view::npos;
+    const Base::Culture& deviceLanguage = Base::Culture::FromLocaleName(Engine::SystemLanguage::Current());
+    return letters.find(deviceLanguage.ToUpper(text)) != std::string_view::npos;
 }
 
 int GameUtility::RandomOneOrZero() { return Engine::Random::Value() > 0.5f ? 1 : 0; }

@@ -89,7 +89,8 @@ public:
     static float GetAngleFromTwoPoints(Engine::Vector3 p1, Engine::Vector3 p2);
     static Engine::Vector3 RadianToVector3(float radian);
     static Engine::Vector3 DegreeToVector3(float degree);
-    // The upper-cased text is a contiguous part of "ABCDEFGHIJKLMNOPQRSTUVWXYZ".
+    // The text, upper-cased by the case rules of the device's language, is a contiguous part of
+    // "ABCDEFGHIJKLMNOPQRSTUVWXYZ".
     static bool IsStringLetter(std::string_view text);
     static int RandomOneOrZero();
     static int RandomMinusOrPlus();

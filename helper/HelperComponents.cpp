@@ -10,8 +10,10 @@
 #include "helper/world/SimpleMoveLoop1D.h"
 #include "helper/world/TouchPlane.h"
 #include "helper/AudioPool.h"
+#include "helper/FramePerSecond.h"
 #include "helper/HCLevelManager.h"
 #include "helper/HCStarter.h"
+#include "helper/PrefabReferencer.h"
 #include "helper/SceneLoader.h"
 #include "helper/ui/FaderUI.h"
 #include "helper/world/Rotator.h"
@@ -38,6 +40,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<UI::FaderUI>("FaderUI");
     ComponentRegistry::Register<World::ScaleAnimationLoop>("ScaleAnimationLoop");
     ComponentRegistry::Register<World::Rotator>("Rotator");
+    ComponentRegistry::Register<PrefabReferencer>("PrefabReferencer");
+    ComponentRegistry::Register<FramePerSecond>("FramePerSecond");
 }
 
 }  // namespace Vesk::Helper

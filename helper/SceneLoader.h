@@ -12,7 +12,8 @@ class SceneLoader : public GenericSingleton<SceneLoader> {
 public:
     // Starts LoadSceneCo on the loader.
     void LoadScene(std::string sceneName);
-    // Covers the screen (one frame's wait without a fader), then loads the scene.
+    // Covers the screen (one frame's wait without a fader), then loads the scene. Runs on the
+    // loader: a waiter that dies meanwhile does not cancel it.
     Engine::Routine LoadSceneCo(std::string sceneName);
     bool IsPassingScene() const { return passingScene_; }
 

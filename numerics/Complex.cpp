@@ -66,9 +66,8 @@ std::vector<std::string_view> SplitAtSigns(std::string_view num) {
     throw Base::ArgumentException(Resources::ResourceManager::GetMessage("Arg_CompleyOnlyAllowRad"), "num");
 }
 
-std::string LocalizeSign(std::string text, const Base::Culture& culture) {
+void LocalizeSign(std::string& text, const Base::Culture& culture) {
     if (!text.empty() && text.front() == '-') text.replace(0, 1, culture.NegativeSign());
-    return text;
 }
 
 }  // namespace
@@ -82,7 +81,8 @@ std::string FormatReal(double value, std::string_view format, const Base::Cultur
         throw Base::FormatException(error.what(), "format");
     }
     if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, culture.DecimalSeparator());
-    return LocalizeSign(std::move(text), culture);
+    LocalizeSign(text, culture);
+    return text;
 }
 
 double Complex::Phase() const { return std::atan2(imaginary_, real_); }

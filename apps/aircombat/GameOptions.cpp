@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/OptionReader.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/SystemLanguage.h"
 #include "game/AutoPilot.h"
 #include "game/LevelReport.h"
 
@@ -32,6 +33,10 @@ GameOptions GameOptions::Extract(std::vector<std::string_view>& arguments) {
             options.levels = Count(reader, reader.Value(), 1);
         } else if (name == "--level") {
             options.level = Count(reader, reader.Value(), 0);
+        } else if (name == "--language") {
+            const std::string_view code = reader.Value();
+            if (code != "en" && code != "tr") reader.Fail("must be en or tr: " + std::string(code));
+            options.language = std::string(code);
         } else {
             rest.push_back(reader.Argument());
         }
@@ -43,11 +48,13 @@ GameOptions GameOptions::Extract(std::vector<std::string_view>& arguments) {
 std::string GameOptions::Usage() {
     return "  --autoplay            a bot plays: drags the view onto enemies, taps radar blips, presses the buttons\n"
            "  --levels N            stop after N finished levels, printing one summary line per level\n"
-           "  --level N             start with the level counter at N (0 is the first level; saved as HCLevel)\n";
+           "  --level N             start with the level counter at N (0 is the first level; saved as HCLevel)\n"
+           "  --language en|tr      play in English or Turkish (the device language for the run, over the saved one)\n";
 }
 
 void GameOptions::Apply(std::ostream& out) const {
     if (level) Engine::PlayerPrefs::SetInt("HCLevel", *level);
+    if (language) Engine::SystemLanguage::SetOverride(*language);
     if (!autoplay && !levels) return;
     Engine::GameObject& session = Engine::GameObject::Create("Game Session");
     Engine::Object::DontDestroyOnLoad(session);

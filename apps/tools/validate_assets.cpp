@@ -1,17 +1,47 @@
 // validate_assets [DIR]: checks the build list, every scene and every template under DIR (by
 // default the project's assets folder) and prints each error with its location. Exit status 0
 // when all is well, 1 on any error, 2 for a bad command line.
+// validate_assets --list-components: prints every component type files may name, one per line
+// with its C++ class ("Camera  Engine::Camera").
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/app/EngineServices.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/AssetValidator.h"
 
+namespace {
+
+std::string ClassName(const Engine::ComponentType& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.Id().name(), nullptr, nullptr, &status);
+    const std::string name = status == 0 && demangled != nullptr ? demangled : type.Id().name();
+    std::free(demangled);
+    return name;
+}
+
+void ListComponents() {
+    for (const Engine::ComponentType* type : Engine::ComponentRegistry::All()) {
+        std::printf("%-24s %s\n", type->Name().c_str(), ClassName(*type).c_str());
+    }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (argc == 2 && std::string_view(argv[1]) == "--list-components") {
+        ListComponents();
+        return 0;
+    }
     if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))) {
-        std::fprintf(stderr, "usage: validate_assets [DIR]\n  Checks build.json, scenes/ and templates/ under DIR "
-                             "(default: the project's assets folder).\n");
+        std::fprintf(stderr, "usage: validate_assets [DIR]\n       validate_assets --list-components\n"
+                             "  Checks build.json, scenes/ and templates/ under DIR (default: the project's assets "
+                             "folder),\n  or lists every component type files may name, with its C++ class.\n");
         return argc > 2 ? 2 : 0;
     }
     const std::filesystem::path root = argc == 2 ? std::filesystem::path(argv[1]) : std::filesystem::path(AC_ASSETS_DIR);

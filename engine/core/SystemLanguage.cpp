@@ -1,12 +1,28 @@
 #include "engine/core/SystemLanguage.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace Engine {
+namespace {
+
+std::string& OverrideSlot() {
+    static std::string code;
+    return code;
+}
+
+}  // namespace
 
 std::string SystemLanguage::Current() {
+    if (!OverrideSlot().empty()) {
+        return OverrideSlot();
+    }
     return FromEnvironment([](const char* name) { return std::getenv(name); });
 }
+
+void SystemLanguage::SetOverride(std::string code) { OverrideSlot() = std::move(code); }
+
+const std::string& SystemLanguage::Override() { return OverrideSlot(); }
 
 std::string SystemLanguage::FromEnvironment(const std::function<const char*(const char* name)>& variable) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

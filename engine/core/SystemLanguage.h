@@ -4,7 +4,7 @@
 // LC_MESSAGES and LANG that is set and not empty decides, by its language part (the text before
 // "_", "-", "." or "@": "tr_TR.UTF-8" is "tr"). The POSIX locale ("C", "POSIX", "C.UTF-8") is
 // English. Empty when the language is unknown: none of them set, or a language part that is not
-// two or three letters.
+// two or three letters. A run may override it (e.g. from a command-line option).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,8 +15,12 @@ class SystemLanguage {
 public:
     SystemLanguage() = delete;
 
-    // From this process's environment.
+    // The run's override when one is set, else from this process's environment.
     static std::string Current();
+    // Makes Current() report that code for the rest of the run; empty removes the override.
+    static void SetOverride(std::string code);
+    // The override, or empty when there is none.
+    static const std::string& Override();
     // From an environment given as a look-up of a variable's value (null when not set).
     static std::string FromEnvironment(const std::function<const char*(const char* name)>& variable);
     // The language of one locale name, e.g. "en_US@euro" is "en".

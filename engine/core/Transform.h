@@ -15,6 +15,7 @@ namespace Engine {
 
 enum class Space { World, Self };
 
+// Not registered: every object has exactly one, made with it.
 class Transform final : public Component {
 public:
     Transform() = default;

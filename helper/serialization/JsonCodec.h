@@ -137,7 +137,8 @@ void FromJson(const Json& json, T& value, const std::string& path) {
         if (!json.is_boolean()) JsonDetail::ThrowAt(path, "expected true or false");
         value = json.get<bool>();
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-        using Integer = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using Integer =
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         static_assert(sizeof(Integer) < 8 || std::is_signed_v<Integer>, "64-bit unsigned members are not supported");
         value = static_cast<T>(JsonDetail::ReadInteger(json, path, std::numeric_limits<Integer>::min(),
                                                        std::numeric_limits<Integer>::max()));

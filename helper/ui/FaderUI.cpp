@@ -20,8 +20,6 @@ void FaderUI::Awake() {
 }
 
 Engine::Routine FaderUI::CloseTheater() {
-    // The routine may run on the caller's component, so it holds the fader by handle.
-    const Engine::Ref<FaderUI> self(this);
     const float seconds = fadeTime;
     if (faderImage) {
         faderImage->SetRaycastTarget(true);
@@ -31,13 +29,12 @@ Engine::Routine FaderUI::CloseTheater() {
         Engine::Trace::Write("fader_close", {{"seconds", seconds}});
     }
     co_await Engine::Seconds(seconds);
-    if (self && Engine::Trace::IsOpen()) {
+    if (Engine::Trace::IsOpen()) {
         Engine::Trace::Write("fader_closed");
     }
 }
 
 Engine::Routine FaderUI::OpenTheater(float delay) {
-    const Engine::Ref<FaderUI> self(this);
     const float seconds = fadeTime;
     if (faderImage) {
         Engine::Tweens::Fade(*faderImage, 0.0f, seconds).SetDelay(delay);
@@ -46,9 +43,6 @@ Engine::Routine FaderUI::OpenTheater(float delay) {
         Engine::Trace::Write("fader_open", {{"delay", delay}, {"seconds", seconds}});
     }
     co_await Engine::Seconds(delay + seconds);
-    if (!self) {
-        co_return;
-    }
     if (faderImage) {
         faderImage->SetRaycastTarget(false);
     }

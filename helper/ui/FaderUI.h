@@ -1,7 +1,8 @@
 #pragma once
 // The full-screen cover for scene changes: CloseTheater fades the image in and makes it swallow
-// touches, OpenTheater fades it out and lets touches through again. The first fader to wake
-// lives for the whole run; a later one removes its object at once.
+// touches, OpenTheater fades it out and lets touches through again. Both run on the fader, so
+// they finish when the component that waits for them dies first. The first fader to wake lives
+// for the whole run; a later one removes its object at once.
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "HudTestSupport.h"
 #include "engine/app/EngineServices.h"
@@ -61,6 +62,15 @@ protected:
     double TimeOf(std::string_view event, std::size_t index = 0) const {
         const auto events = Events(event);
         return index < events.size() ? events[index].at("t").get<double>() : -1.0;
+    }
+
+    // The writes of the level counter (the first run also stores its language).
+    std::vector<nlohmann::json> LevelWrites() const {
+        std::vector<nlohmann::json> writes;
+        for (const auto& write : Events("pref_set")) {
+            if (write.at("key") == "HCLevel") writes.push_back(write);
+        }
+        return writes;
     }
 
     // The player jet wakes with the game scene, in the frame after its load.
@@ -158,9 +168,8 @@ TEST_F(PlaythroughTest, NextAdvancesTheCounterAndReloadsMainWithTheNextTemplate)
     EXPECT_EQ(levels[1].at("name"), "Level02(Clone)");
     ASSERT_EQ(Events("button_pressed").size(), 1u);
     EXPECT_EQ(Events("button_pressed")[0].at("button"), "next");
-    const auto writes = Events("pref_set");
+    const auto writes = LevelWrites();
     ASSERT_EQ(writes.size(), 1u);
-    EXPECT_EQ(writes[0].at("key"), "HCLevel");
     EXPECT_EQ(writes[0].at("value"), 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("HCLevel"), 1);
     ASSERT_EQ(Events("scene_load").size(), 3u);
@@ -178,7 +187,7 @@ TEST_F(PlaythroughTest, TryAgainKeepsTheTemplateAndTheCounter) {
     EXPECT_EQ(levels[1].at("level"), 0);
     ASSERT_EQ(Events("button_pressed").size(), 1u);
     EXPECT_EQ(Events("button_pressed")[0].at("button"), "try_again");
-    EXPECT_TRUE(Events("pref_set").empty());
+    EXPECT_TRUE(LevelWrites().empty());
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("HCLevel"));
 }
 
@@ -208,7 +217,7 @@ TEST_F(PlaythroughTest, PressingNextTwiceQuicklyAdvancesOnce) {
     ASSERT_EQ(presses.size(), 2u);
     EXPECT_EQ(presses[0].at("ignored"), false);
     EXPECT_EQ(presses[1].at("ignored"), true);
-    ASSERT_EQ(Events("pref_set").size(), 1u);
+    ASSERT_EQ(LevelWrites().size(), 1u);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("HCLevel"), 1);
     EXPECT_EQ(Events("level_instantiated")[1].at("template"), 1);
     EXPECT_EQ(Events("scene_load").size(), 3u);

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -332,19 +334,55 @@ TEST_F(GameUtilityTest, GeometryHelpers) {
     EXPECT_NEAR(look.x, 0.0f, 1e-3f);
 }
 
-TEST_F(GameUtilityTest, IsStringLetterFollowsTheCurrentLanguage) {
+// Sets the locale variables the device language is read from, for its lifetime.
+class ScopedDeviceLocale {
+public:
+    explicit ScopedDeviceLocale(const char* locale) {
+        for (const char* name : kVariables) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+            ::setenv(name, locale, 1);
+        }
+    }
+    ~ScopedDeviceLocale() {
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            if (saved_[i]) {
+                ::setenv(kVariables[i], saved_[i]->c_str(), 1);
+            } else {
+                ::unsetenv(kVariables[i]);
+            }
+        }
+    }
+    ScopedDeviceLocale(const ScopedDeviceLocale&) = delete;
+    ScopedDeviceLocale& operator=(const ScopedDeviceLocale&) = delete;
+
+private:
+    static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_F(GameUtilityTest, IsStringLetterUpperCasesByTheDeviceLanguage) {
     struct Case {
         const char* text;
         bool expected;
     };
+    const ScopedDeviceLocale english("en_US.UTF-8");
     for (const Case& c : {Case{"a", true}, Case{"Q", true}, Case{"", true}, Case{"abc", true}, Case{"ac", false},
-                          Case{"1", false}, Case{"é", false}}) {
+                          Case{"1", false}, Case{"é", false}, Case{"i", true}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(GameUtility::IsStringLetter(c.text), c.expected);
     }
-    const Base::ScopedCulture turkish(Base::Culture::Get("tr-TR"));
-    EXPECT_FALSE(GameUtility::IsStringLetter("i")) << "upper-cases to a dotted capital I";
-    EXPECT_TRUE(GameUtility::IsStringLetter("a"));
+    {
+        const Base::ScopedCulture turkishNumbers(Base::Culture::Get("tr-TR"));
+        EXPECT_TRUE(GameUtility::IsStringLetter("i")) << "the number format does not decide";
+    }
+    for (const char* locale : {"tr_TR.UTF-8", "az_AZ.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const ScopedDeviceLocale turkic(locale);
+        EXPECT_FALSE(GameUtility::IsStringLetter("i")) << "upper-cases to a dotted capital I";
+        EXPECT_FALSE(GameUtility::IsStringLetter("hij"));
+        EXPECT_TRUE(GameUtility::IsStringLetter("a"));
+    }
 }
 
 TEST_F(GameUtilityTest, UIElementOnMouseIsTheFirstHitWithTheTagOrName) {

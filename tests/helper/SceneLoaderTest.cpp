@@ -74,6 +74,34 @@ TEST_F(SceneLoaderTest, ARequestWhileOneIsUnderWayIsDroppedAndTheNextOneAfterwar
     EXPECT_EQ(&SceneLoader::Instance(), &loader) << "the loader survives its loads";
 }
 
+// The load runs on the loader: a caller that waits for it and dies before the fader has closed
+// neither cancels the load nor leaves the loader refusing later requests.
+TEST_F(SceneLoaderTest, ALoadOutlivesTheComponentWaitingForIt) {
+    MakeFader();
+    SceneLoader& loader = SceneLoader::Instance();
+    RoutineRunner& caller = GameObject::Create("caller").AddComponent<RoutineRunner>();
+    double endedAt = -1.0;
+    caller.StartRoutine(AwaitAndStamp(loader.LoadSceneCo("Main"), endedAt));
+    Runtime::RunFrames(8, kFrame);
+    Engine::Object::Destroy(caller.GameObject());
+    Runtime::RunFrames(20, kFrame);
+    EXPECT_EQ(Loads(), (std::vector<std::pair<double, std::string>>{{0.25, "Main"}}));
+    EXPECT_LT(endedAt, 0.0);
+    EXPECT_FALSE(loader.IsPassingScene());
+}
+
+TEST_F(SceneLoaderTest, AFaderRemovedWhileClosingStillLetsTheLoadHappen) {
+    UI::FaderUI& fader = MakeFader();
+    SceneLoader& loader = SceneLoader::Instance();
+    loader.LoadScene("Main");
+    Runtime::RunFrames(8, kFrame);
+    Engine::Object::DestroyImmediate(fader.GameObject());
+    Runtime::RunFrames(3, kFrame);
+    ASSERT_EQ(Loads().size(), 1u);
+    EXPECT_LT(Loads()[0].first, 0.25);
+    EXPECT_FALSE(loader.IsPassingScene());
+}
+
 TEST_F(SceneLoaderTest, AnUnknownSceneIsAnErrorAndLeavesTheLoaderUsable) {
     const Engine::LogCapture log;
     SceneLoader& loader = SceneLoader::Instance();

@@ -159,7 +159,9 @@ TEST_F(InstantiateTest, CopiesTheHierarchyAndEveryRegisteredField) {
     EXPECT_EQ(cloneTip.Name(), "Tip");
     EXPECT_FALSE(cloneTip.ActiveSelf());
 
-    const Pilot& copy = *clone.GetComponent<Pilot>();
+    const Pilot* clonedPilot = clone.GetComponent<Pilot>();
+    ASSERT_NE(clonedPilot, nullptr);
+    const Pilot& copy = *clonedPilot;
     EXPECT_TRUE(copy.flag);
     EXPECT_EQ(copy.count, 42);
     EXPECT_EQ(copy.speed, 1.5f);
@@ -181,7 +183,9 @@ TEST_F(InstantiateTest, CopiesTheHierarchyAndEveryRegisteredField) {
 
 TEST_F(InstantiateTest, RemapsInsideReferencesAndKeepsOutsideOnes) {
     GameObject& clone = Object::Instantiate(jet.Root());
-    const Pilot& copy = *clone.GetComponent<Pilot>();
+    const Pilot* clonedPilot = clone.GetComponent<Pilot>();
+    ASSERT_NE(clonedPilot, nullptr);
+    const Pilot& copy = *clonedPilot;
     GameObject& body = clone.Transform().GetChild(0).GameObject();
     GameObject& cloneTip = body.Transform().GetChild(0).GameObject();
 
@@ -204,8 +208,12 @@ TEST_F(InstantiateTest, LeavesTheTemplateUnchangedAndAsleep) {
     Recorder::nextLabel = "template";
     jet.Root().AddComponent<Recorder>();
     GameObject& clone = Object::Instantiate(jet.Root());
-    clone.GetComponent<Pilot>()->count = 1;
-    clone.Transform().GetChild(0).GetComponent<Wing>()->span = 100.0f;
+    Pilot* clonedPilot = clone.GetComponent<Pilot>();
+    Wing* clonedWing = clone.Transform().GetChild(0).GetComponent<Wing>();
+    ASSERT_NE(clonedPilot, nullptr);
+    ASSERT_NE(clonedWing, nullptr);
+    clonedPilot->count = 1;
+    clonedWing->span = 100.0f;
     Runtime::Step();
 
     EXPECT_EQ(jet.Root().Name(), "Jet");

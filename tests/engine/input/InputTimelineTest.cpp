@@ -18,7 +18,7 @@ using InputTimelineTest = InputTest;
 
 // This folder's test files.
 std::filesystem::path DataFile(const char* name) {
-    return std::filesystem::path(__FILE__).parent_path() / "data" / name;
+    return std::filesystem::path(AC_TEST_DATA_DIR).parent_path() / "input" / "data" / name;
 }
 
 // Runs frames of 0.1 s with the timeline as a source and notes the input of each frame.

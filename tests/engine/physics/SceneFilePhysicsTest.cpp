@@ -37,10 +37,14 @@ TEST_F(SceneFilePhysicsTest, ComponentsLoadedFromAFileSimulate) {
     SceneFileLoader::LoadScene(file);
     GameObject* weight = GameObject::Find("Weight");
     ASSERT_NE(weight, nullptr);
-    ASSERT_NE(weight->GetComponent<CharacterJoint>(), nullptr);
-    EXPECT_EQ(weight->GetComponent<CharacterJoint>()->ConnectedBody(),
-              GameObject::Find("Anchor")->GetComponent<Rigidbody>());
-    EXPECT_EQ(weight->GetComponent<Rigidbody>()->Mass(), 2.0f);
+    const auto* joint = weight->GetComponent<CharacterJoint>();
+    const auto* body = weight->GetComponent<Rigidbody>();
+    const GameObject* anchor = GameObject::Find("Anchor");
+    ASSERT_NE(joint, nullptr);
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(joint->ConnectedBody(), anchor->GetComponent<Rigidbody>());
+    EXPECT_EQ(body->Mass(), 2.0f);
     const auto* post = GameObject::Find("Post")->GetComponent<CapsuleCollider>();
     ASSERT_NE(post, nullptr);
     EXPECT_TRUE(post->IsTrigger());

@@ -150,6 +150,7 @@ TEST_F(SceneLookFileTest, SkyDomeColoursFromAFileReachTheMeshVertexColours) {
         SCOPED_TRACE(test.name);
         const auto objects = LoadComponents(test.components);
         const auto* renderer = objects[0]->GetComponent<MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
         ASSERT_NE(renderer->SharedMesh(), nullptr);
         ExpectDomeColours(*renderer->SharedMesh(), horizon, zenith);
         const Mesh& dome = *renderer->SharedMesh();

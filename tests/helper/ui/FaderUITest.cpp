@@ -99,6 +99,54 @@ TEST_F(FaderUITest, OpenWithoutDelayTakesTheFadeTime) {
     EXPECT_EQ(TraceEvents("fader_open")[0]["delay"], 0.0);
 }
 
+// The fader's routines run on the fader: a waiter that dies mid-fade (its scene reloaded, its
+// object destroyed or switched off) neither stops the fade nor leaves the cover blocking.
+TEST_F(FaderUITest, TheFadeFinishesWhenItsWaiterDiesHalfWay) {
+    struct Case {
+        const char* name;
+        void (*end)(RoutineRunner&);
+    };
+    const Case cases[] = {
+        {"destroyed", [](RoutineRunner& runner) { Engine::Object::Destroy(runner.GameObject()); }},
+        {"deactivated", [](RoutineRunner& runner) { runner.GameObject().SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoutineRunner& closer = GameObject::Create("closer").AddComponent<RoutineRunner>();
+        double closedAt = -1.0;
+        closer.StartRoutine(AwaitAndStamp(fader_->CloseTheater(), closedAt));
+        const double start = Engine::Time::GameTimeAsDouble();
+        RunUntil(start + 0.125);
+        c.end(closer);
+        RunUntil(start + 0.5);
+        EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+        EXPECT_TRUE(Blocking()) << "closed, as asked";
+        EXPECT_LT(closedAt, 0.0) << "the waiter never resumes";
+
+        RoutineRunner& opener = GameObject::Create("opener").AddComponent<RoutineRunner>();
+        double openedAt = -1.0;
+        opener.StartRoutine(AwaitAndStamp(fader_->OpenTheater(0.5f), openedAt));
+        RunUntil(start + 0.75);
+        c.end(opener);
+        RunUntil(start + 1.5);
+        EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+        EXPECT_FALSE(Blocking()) << "touches pass again";
+        EXPECT_LT(openedAt, 0.0);
+    }
+    EXPECT_EQ(TraceEvents("fader_closed").size(), 2u);
+    EXPECT_EQ(TraceEvents("fader_opened").size(), 2u);
+}
+
+TEST_F(FaderUITest, AFaderRemovedMidFadeReleasesItsWaiter) {
+    double endedAt = -1.0;
+    runner_->StartRoutine(AwaitAndStamp(fader_->CloseTheater(), endedAt));
+    RunUntil(0.125);
+    Engine::Object::DestroyImmediate(fader_->GameObject());
+    Runtime::Step(kFrame);
+    EXPECT_DOUBLE_EQ(endedAt, 0.125 + kFrame);
+    EXPECT_THAT(TraceEvents("fader_closed"), IsEmpty());
+}
+
 TEST_F(FaderUITest, ASecondFaderIsRemovedAtOnceAndTheFirstKeepsItsState) {
     Engine::SceneManager::AddScene({"Main", [] { MakeFader("Later Fader"); }});
     runner_->StartRoutine(fader_->CloseTheater());

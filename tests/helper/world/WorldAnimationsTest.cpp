@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -85,25 +86,64 @@ TEST_F(WorldAnimationsTest, FieldOfViewIsSetOnceWhenTheObjectIsCreated) {
     EXPECT_FLOAT_EQ(camera.FieldOfView(), 60);
 }
 
-TEST_F(WorldAnimationsTest, MoveLoopReachesItsTargetAtItsSpeedThenJumpsBack) {
-    GameObject& object = GameObject::Create("Mover");
-    auto& mover = object.AddComponent<SimpleMoveLoop1D>();
-    Set(mover, "_targetPosition", Vector3{10, 0, 0});
-    Set(mover, "_moveSpeed", 10.0f);
-    Set(mover, "_delayDuration", 0.5f);
-    int steps = 0;
-    mover.OnStepCompleted.AddListener([&] { ++steps; });
-
-    Runtime::RunSeconds(0.5);  // the delay: still at the start
-    EXPECT_NEAR(object.Transform().Position().x, 0.0f, 1e-4f);
-    Runtime::RunSeconds(0.5);  // half-way through the 1 s move (default ease is not linear)
-    EXPECT_GT(object.Transform().Position().x, 5.0f);
-    EXPECT_EQ(steps, 0);
-    Runtime::RunSeconds(0.55);  // the move ended: back at the start, one step
-    EXPECT_EQ(steps, 1);
-    EXPECT_LT(object.Transform().Position().x, 10.0f);
-    Runtime::RunSeconds(1.0);  // no pause between repetitions
-    EXPECT_EQ(steps, 2);
+// Frames of 1/64 s, so that every duration below is a whole number of frames. Frame 1 starts the
+// loop and its delay; the delay ends on the first frame at or after it (a later frame, also for
+// no delay), which starts the move; a move of d / speed seconds ends that many frames later, on
+// which the object jumps back and the next move starts at once.
+TEST_F(WorldAnimationsTest, MoveLoopStepsEndOnTheFramesItsSpeedGives) {
+    constexpr float kFrame = 1.0f / 64.0f;
+    struct Case {
+        const char* name;
+        bool local;
+        Vector3 offset;  // of the target from the start
+        float speed, delay;
+        std::vector<int> stepFrames;
+    };
+    const std::vector<Case> cases = {
+        {"1 s moves after a 0.5 s delay", false, {10, 0, 0}, 10, 0.5f, {97, 161, 225}},
+        {"0.5 s moves at once", false, {10, 0, 0}, 20, 0.0f, {34, 66, 98}},
+        {"2 s moves after a 0.25 s delay", false, {0, 0, -10}, 5, 0.25f, {145, 273}},
+        {"local 0.5 s moves", true, {0, 8, 0}, 16, 0.0f, {34, 66, 98}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Reset();
+        GameObject& parent = GameObject::Create("Track");
+        parent.Transform().SetPosition({100, 0, 0});
+        GameObject& object = GameObject::Create("Mover");
+        object.Transform().SetParent(&parent.Transform());
+        object.Transform().SetLocalPosition({0, 0, 0});
+        auto& mover = object.AddComponent<SimpleMoveLoop1D>();
+        const Vector3 start = c.local ? Vector3{0, 0, 0} : Vector3{100, 0, 0};
+        const Vector3 target = start + c.offset;
+        Set(mover, "_targetPosition", target);
+        Set(mover, "_moveSpeed", c.speed);
+        Set(mover, "_delayDuration", c.delay);
+        Set(mover, "_isLocalPos", c.local);
+        const auto position = [&] {
+            return c.local ? object.Transform().LocalPosition() : object.Transform().Position();
+        };
+        std::vector<int> steps;
+        int frame = 0;
+        mover.OnStepCompleted.AddListener([&] {
+            steps.push_back(frame);
+            EXPECT_EQ(position(), start) << "back at the start before the handlers run";
+        });
+        const float distance = c.offset.Magnitude();
+        while (frame < c.stepFrames.back()) {
+            ++frame;
+            Runtime::Step(kFrame);
+            const bool lastMovingFrame =
+                std::find(c.stepFrames.begin(), c.stepFrames.end(), frame + 1) != c.stepFrames.end();
+            if (lastMovingFrame) {
+                const float left = (target - position()).Magnitude();
+                EXPECT_GT(left, 0.0f) << "frame " << frame;
+                EXPECT_LT(left, distance * 0.01f) << "frame " << frame;
+            }
+        }
+        EXPECT_EQ(steps, c.stepFrames);
+        EXPECT_EQ(position(), start);
+    }
 }
 
 TEST_F(WorldAnimationsTest, ClamperKeepsEachAxisInsideTheBoxOnlyWhileActive) {

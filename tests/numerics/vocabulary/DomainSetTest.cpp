@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DomainSetText,
                                            DomainText{static_cast<DomainSets>(7), ""}));
 
 TEST(BoxedNumber, HoldsAValueAsAPolymorphicNumber) {
-    const Mervane::Numerics::BoxedNumber<DomainSet> boxed(DomainSet(DomainSets::Integer));
+    const Mervane::Numerics::BoxedNumber<DomainSet> boxed{DomainSet(DomainSets::Integer)};
     const Mervane::Numerics::INumber& number = boxed;
     EXPECT_EQ(number.SpecialValue(), Mervane::Numerics::SpecialValues::None);
     EXPECT_EQ(&number.Result(), &number);

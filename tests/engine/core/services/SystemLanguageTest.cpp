@@ -64,5 +64,15 @@ TEST(SystemLanguageCurrentTest, ReadsThisProcesssEnvironment) {
     }
 }
 
+TEST(SystemLanguageCurrentTest, AnOverrideWinsOverTheEnvironmentUntilRemoved) {
+    const std::string environment = SystemLanguage::Current();
+    SystemLanguage::SetOverride("tr");
+    EXPECT_EQ(SystemLanguage::Current(), "tr");
+    EXPECT_EQ(SystemLanguage::Override(), "tr");
+    SystemLanguage::SetOverride("");
+    EXPECT_EQ(SystemLanguage::Override(), "");
+    EXPECT_EQ(SystemLanguage::Current(), environment);
+}
+
 }  // namespace
 }  // namespace Engine::Testing
