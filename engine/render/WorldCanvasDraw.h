@@ -10,7 +10,7 @@ class Component;
 
 struct WorldCanvasDraw {
     const Component* canvas = nullptr;  // the Canvas
-    int sortingOrder = 0;                // the canvas's, when the list was built
+    int sortingOrder = 0;               // the canvas's, when the list was built
     Matrix4x4 canvasToWorld;
     UiDrawList list;
 };
