@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 namespace Vesk::Helper {
 

@@ -13,6 +13,7 @@
 #include "base/Exceptions.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/EngineServices.h"
+#include "engine/app/GameWindow.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
@@ -22,7 +23,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/platform/DisplayOptions.h"
-#include "engine/platform/GameWindow.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "base/Exceptions.h"
-#include "engine/scene/AssetRegistry.h"
+#include "engine/core/AssetRegistry.h"
 
 namespace Engine {
 

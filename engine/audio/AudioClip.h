@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/SharedAssetField.h"
+#include "engine/core/SharedAssetField.h"
 
 namespace Engine {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FieldJson.h"
 #include "engine/core/FieldTraits.h"
-#include "engine/scene/FieldJson.h"
 
 namespace Engine {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/FieldJson.h"
 #include "engine/core/FieldTraits.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/FieldJson.h"
 
 namespace Engine {
 

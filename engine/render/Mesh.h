@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SharedAssetField.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/GpuResource.h"
-#include "engine/render/SharedAssetField.h"
 
 namespace Engine {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/AssetRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/scene/AssetRegistry.h"
 
 namespace Engine {
 namespace {

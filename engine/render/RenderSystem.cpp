@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color32.h"
@@ -20,6 +22,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/UiFrameSource.h"
+#include "engine/render/WorldCanvasDraw.h"
 #include "engine/render/gl/GlBatch.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlFramebuffer.h"
@@ -27,10 +32,6 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTexture.h"
 #include "engine/render/gl/ShaderSources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiDrawList.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/WorldCanvasDraw.h"
 
 namespace Engine {
 namespace {
@@ -126,6 +127,7 @@ struct RenderSystem::State {
     Gl::GlBatch batch;
     std::unique_ptr<Texture> white;
     std::unique_ptr<Texture> particle;
+    UiFrameSource* ui = nullptr;
     OverlaySource overlay;
     std::vector<Queued> opaque;
     std::vector<QueuedTransparent> transparent;
@@ -399,9 +401,11 @@ void RenderSystem::State::DrawTransparent(const Camera& camera, const Matrix4x4&
         transparent.push_back({renderer, nullptr, renderer->SortingOrder(),
                                (renderer->Transform().Position() - eye).SqrMagnitude(), renderer->InstanceId()});
     }
-    for (const WorldCanvasDraw& canvas : UiSystem::Instance().FrameWorldCanvases()) {
+    const std::span<const WorldCanvasDraw> canvases =
+        ui != nullptr ? ui->FrameWorldCanvases() : std::span<const WorldCanvasDraw>{};
+    for (const WorldCanvasDraw& canvas : canvases) {
         if (!canvas.list.Empty() && camera.DrawsLayer(canvas.canvas->GameObject().Layer())) {
-            transparent.push_back({nullptr, &canvas, canvas.canvas->SortingOrder(),
+            transparent.push_back({nullptr, &canvas, canvas.sortingOrder,
                                    (canvas.canvas->Transform().Position() - eye).SqrMagnitude(),
                                    canvas.canvas->InstanceId()});
         }
@@ -437,15 +441,17 @@ void RenderSystem::State::DrawTransparent(const Camera& camera, const Matrix4x4&
     batch.Flush();
 }
 
-RenderSystem::RenderSystem() : state_(std::make_unique<State>()) {
-    state_->overlay = [] { return &UiSystem::Instance().FrameDrawList(); };
-    Camera::SetRenderer(this);
-}
+RenderSystem::RenderSystem() : state_(std::make_unique<State>()) { Camera::SetRenderer(this); }
 
 RenderSystem::~RenderSystem() {
     Camera::SetRenderer(nullptr);
     state_.reset();
     Gl::GlContext::End();
+}
+
+void RenderSystem::SetUi(UiFrameSource* ui) {
+    state_->ui = ui;
+    state_->overlay = ui != nullptr ? OverlaySource([ui] { return &ui->FrameDrawList(); }) : OverlaySource();
 }
 
 void RenderSystem::SetOverlay(OverlaySource overlay) { state_->overlay = std::move(overlay); }

@@ -17,6 +17,7 @@
 namespace Engine {
 
 class UiDrawList;
+class UiFrameSource;
 
 // The screen-space triangles to draw over the cameras this frame (null for none).
 using OverlaySource = std::function<const UiDrawList*()>;
@@ -31,6 +32,9 @@ public:
     void Render() override;
     void RenderCamera(Camera& camera) override;
 
+    // The UI to draw: its world-space canvases in the cameras, its draw list as the overlay (null
+    // for none, the default).
+    void SetUi(UiFrameSource* ui);
     // Drawn over the screen after the cameras each frame: the UI's draw list unless replaced;
     // empty for none.
     void SetOverlay(OverlaySource overlay);

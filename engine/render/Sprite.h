@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/SharedAssetField.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/SharedAssetField.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {

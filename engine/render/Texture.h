@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SharedAssetField.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/render/GpuResource.h"
-#include "engine/render/SharedAssetField.h"
 
 namespace Engine {
 

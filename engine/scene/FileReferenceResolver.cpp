@@ -1,8 +1,8 @@
 #include "engine/scene/FileReferenceResolver.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldJson.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/FieldJson.h"
 #include "engine/scene/TemplateLibrary.h"
 
 namespace Engine {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FieldReadContext.h"
 #include "engine/core/ReferenceRemap.h"
-#include "engine/scene/FieldReadContext.h"
 #include "engine/scene/LoadedTemplate.h"
 #include "engine/scene/SceneFile.h"
 

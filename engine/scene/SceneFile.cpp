@@ -7,9 +7,9 @@
 #include <span>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldJson.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Layers.h"
-#include "engine/scene/FieldJson.h"
 
 namespace Engine {
 namespace {

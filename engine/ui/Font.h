@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/SharedAssetField.h"
+#include "engine/core/SharedAssetField.h"
 #include "engine/ui/FontAtlas.h"
 
 namespace Engine {

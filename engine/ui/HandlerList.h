@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldJson.h"
 #include "engine/core/FieldTraits.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/FieldJson.h"
 
 namespace Engine {
 

@@ -10,8 +10,8 @@
 #include "engine/core/FieldTable.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace Engine {
 

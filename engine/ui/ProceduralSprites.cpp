@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/AssetRegistry.h"
+#include "engine/core/AssetRegistry.h"
 
 namespace Engine {
 namespace {

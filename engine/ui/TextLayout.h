@@ -11,8 +11,8 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace Engine {
 

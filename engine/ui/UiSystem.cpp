@@ -306,6 +306,7 @@ WorldCanvasDraw& UiSystem::NextWorldCanvas(const Canvas& canvas) {
     }
     WorldCanvasDraw& draw = worldCanvases_[worldCanvasCount_++];
     draw.canvas = &canvas;
+    draw.sortingOrder = canvas.SortingOrder();
     draw.canvasToWorld = canvas.CanvasToWorld();
     draw.list.Clear();
     return draw;

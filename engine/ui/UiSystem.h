@@ -19,9 +19,10 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/UiFrameSource.h"
+#include "engine/render/WorldCanvasDraw.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/UiDrawList.h"
-#include "engine/ui/WorldCanvasDraw.h"
 
 namespace Engine {
 
@@ -30,7 +31,7 @@ class Component;
 class GameObject;
 class Graphic;
 
-class UiSystem final : public EngineSystem {
+class UiSystem final : public EngineSystem, public UiFrameSource {
 public:
     static UiSystem& Instance();
 
@@ -57,9 +58,9 @@ public:
     void PlaceElements();
 
     // This frame's draw list, built on first request in the frame (the renderer's overlay source).
-    const UiDrawList& FrameDrawList();
+    const UiDrawList& FrameDrawList() override;
     // This frame's world-space canvases, built with the draw list.
-    std::span<const WorldCanvasDraw> FrameWorldCanvases();
+    std::span<const WorldCanvasDraw> FrameWorldCanvases() override;
     // Builds the draw lists from the canvases as they are now.
     void BuildDrawList();
 

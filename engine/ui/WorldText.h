@@ -10,9 +10,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
 #include "engine/math/Color.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace Engine {
 

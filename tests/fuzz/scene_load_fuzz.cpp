@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AssetRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Gradient.h"
+#include "engine/core/SharedAssetField.h"
 #include "engine/core/World.h"
-#include "engine/render/SharedAssetField.h"
-#include "engine/scene/AssetRegistry.h"
-#include "engine/scene/Gradient.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneFileLoader.h"
 

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/app/GameWindow.h"
 #include "engine/core/FilePrefsStore.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DisplayOptions.h"
-#include "engine/platform/GameWindow.h"
 #include "tests/engine/core/services/TempFolder.h"
 #include "tests/engine/render/LeakCheckPause.h"
 

@@ -11,6 +11,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::Testing {
 
@@ -30,6 +31,7 @@ public:
         platform_ = std::make_unique<SdlPlatform>(options);
         Screen::SetSize(platform_->Width(), platform_->Height());
         renderer_ = std::make_unique<RenderSystem>();
+        renderer_->SetUi(&UiSystem::Instance());
         Runtime::AddSystem(*renderer_);
     }
     ~GlTestContext() {

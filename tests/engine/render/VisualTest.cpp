@@ -12,10 +12,10 @@
 
 #include "LeakCheckPause.h"
 #include "RenderTestFixture.h"
+#include "engine/app/GameWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/DisplayOptions.h"
-#include "engine/platform/GameWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"

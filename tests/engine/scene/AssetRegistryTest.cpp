@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
-#include "engine/scene/AssetRegistry.h"
+#include "engine/core/AssetRegistry.h"
 
 namespace Engine::Testing {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/core/AssetRegistry.h"
 #include "engine/core/Resources.h"
-#include "engine/scene/AssetRegistry.h"
 #include "engine/scene/AssetValidator.h"
 
 namespace Engine::Testing {

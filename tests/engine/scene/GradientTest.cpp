@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Gradient.h"
+#include "engine/core/Gradient.h"
 
 namespace Engine {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/core/AssetRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneFileLoader.h"
 #include "engine/scene/TemplateLibrary.h"

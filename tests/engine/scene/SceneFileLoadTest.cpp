@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/core/AssetRegistry.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/AssetRegistry.h"
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneFileLoader.h"

@@ -2,12 +2,12 @@
 
 #include <sstream>
 
+#include "engine/core/AssetRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
-#include "engine/scene/AssetRegistry.h"
 #include "engine/scene/TemplateLibrary.h"
 
 namespace Engine::Testing {

@@ -11,11 +11,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldDataObject.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Gradient.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedAssetField.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/SharedAssetField.h"
-#include "engine/scene/Gradient.h"
 
 namespace Engine::Testing {
 

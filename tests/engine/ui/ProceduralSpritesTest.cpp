@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/AssetRegistry.h"
+#include "engine/core/AssetRegistry.h"
 #include "engine/ui/ProceduralSprites.h"
 
 namespace Engine::UiTesting {

@@ -26,17 +26,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetRegistry.h"
+#include "engine/core/FieldReadContext.h"
+#include "engine/core/FieldValueError.h"
+#include "engine/core/Gradient.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
-#include "engine/scene/AssetRegistry.h"
-#include "engine/scene/FieldReadContext.h"
-#include "engine/scene/FieldValueError.h"
-#include "engine/scene/Gradient.h"
-#include "engine/scene/TypeNames.h"
 
 namespace Engine {
 

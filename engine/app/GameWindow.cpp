@@ -1,4 +1,4 @@
-#include "engine/platform/GameWindow.h"
+#include "engine/app/GameWindow.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +14,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -27,6 +28,7 @@ GameWindow::GameWindow(const DisplayOptions& options, bool hidden) : pending_(op
     Screen::SetSize(platform_->Width(), platform_->Height());
     Screen::SetFullScreen(platform_->FullScreen());
     renderer_ = std::make_unique<RenderSystem>();
+    renderer_->SetUi(&UiSystem::Instance());
     Runtime::AddSystem(*renderer_);
     events_.reserve(64);
 }

@@ -1,4 +1,4 @@
-#include "engine/scene/AssetRegistry.h"
+#include "engine/core/AssetRegistry.h"
 
 #include <map>
 

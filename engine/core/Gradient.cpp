@@ -1,4 +1,4 @@
-#include "engine/scene/Gradient.h"
+#include "engine/core/Gradient.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/scene/FieldJson.h"
+#include "engine/core/FieldJson.h"
 
 #include <algorithm>
 #include <cmath>
