@@ -20,7 +20,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DisplayOptions.h"
-#include "engine/platform/GameWindow.h"
+#include "engine/app/GameWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
