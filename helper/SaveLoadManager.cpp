@@ -137,8 +137,9 @@ const Base::Culture& SaveLoadManager::CollectedOfflineGoldCulture() {
     try {
         return Base::Culture::Get(name);
     } catch (const Base::ArgumentException&) {
-        Engine::Debug::LogWarning(fmt::format("The stored {} \"{}\" is not a known culture; {} is read in the current one.",
-                                              COLLECTED_OFFLINE_GOLD_CULTURE, name, COLLECTED_OFFLINE_GOLD));
+        Engine::Debug::LogWarning(
+            fmt::format("The stored {} \"{}\" is not a known culture; {} is read in the current one.",
+                        COLLECTED_OFFLINE_GOLD_CULTURE, name, COLLECTED_OFFLINE_GOLD));
         return Base::Culture::Current();
     }
 }

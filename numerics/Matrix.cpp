@@ -64,7 +64,9 @@ void CheckInRange(std::string_view name, int value, int minimum, int maximum) {
 // The determinant of size 2 (M(0,0)·M(1,1) − M(1,0)·M(0,1)) or 3 (rule of Sarrus) of the cells
 // given row by row.
 [[gnu::always_inline]] inline Complex ClosedFormDeterminant(const std::vector<Complex>& cells, int size) {
-    const auto M = [&cells, size](int x, int y) -> const Complex& { return cells[static_cast<std::size_t>(y * size + x)]; };
+    const auto M = [&cells, size](int x, int y) -> const Complex& {
+        return cells[static_cast<std::size_t>(y * size + x)];
+    };
     if (size == 2) return M(0, 0) * M(1, 1) - M(1, 0) * M(0, 1);
     return M(0, 0) * M(1, 1) * M(2, 2) + M(0, 1) * M(1, 2) * M(2, 0) + M(0, 2) * M(1, 0) * M(2, 1) -
            M(2, 0) * M(1, 1) * M(0, 2) - M(2, 1) * M(1, 2) * M(0, 0) - M(0, 1) * M(1, 0) * M(2, 2);

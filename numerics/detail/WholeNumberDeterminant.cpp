@@ -160,8 +160,9 @@ private:
         return Ops::Multiply(x.real, y.real, rr) && Ops::Multiply(x.imaginary, y.imaginary, ii) &&
                Ops::Multiply(x.imaginary, y.real, ir) && Ops::Multiply(x.real, y.imaginary, ri) &&
                Ops::Multiply(y.real, y.real, realSquare) && Ops::Multiply(y.imaginary, y.imaginary, imaginarySquare) &&
-               Ops::Add(realSquare, imaginarySquare, norm) && Ops::Add(rr, ii, real) && Ops::Subtract(ir, ri, imaginary) &&
-               Ops::Divide(real, norm, result.real) && Ops::Divide(imaginary, norm, result.imaginary);
+               Ops::Add(realSquare, imaginarySquare, norm) && Ops::Add(rr, ii, real) &&
+               Ops::Subtract(ir, ri, imaginary) && Ops::Divide(real, norm, result.real) &&
+               Ops::Divide(imaginary, norm, result.imaginary);
     }
 };
 

@@ -382,7 +382,8 @@ TEST(MatrixWholeNumberDeterminant, SingularMatricesGiveZeroAndHaveNoInverse) {
 }
 
 TEST(MatrixWholeNumberDeterminant, OneFractionalCellKeepsElimination) {
-    Matrix m = FromRows({{1, -5, 3, -8, -7}, {8, -6, 2, 9, -8}, {7, -3, -8, -7, 4}, {4, -7, -2, -7, 8}, {4, -8, 9, -6, -2}});
+    Matrix m = FromRows(
+        {{1, -5, 3, -8, -7}, {8, -6, 2, 9, -8}, {7, -3, -8, -7, 4}, {4, -7, -2, -7, 8}, {4, -8, 9, -6, -2}});
     m.SetItem(4, 4, -2.5);
     // The determinant is linear in that cell: −78303 − 0.5 · (its cofactor −2923).
     EXPECT_NEAR(m.Determinant().Real(), -76841.5, 1e-9);
