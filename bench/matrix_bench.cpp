@@ -1,5 +1,6 @@
-// Complex matrix product and inverse at 100 × 100, determinant by elimination, and the Josephus
-// survivor of a million elements.
+// Complex matrix product and inverse at 100 × 100, the determinant of general complex matrices beside
+// that of whole-number matrices (exact), and the Josephus survivor of a million elements;
+// product and inverse also with Eigen, the peer.
 #include <algorithm>
 #include <complex>
 #include <random>
@@ -26,6 +27,17 @@ Matrix RandomMatrix(int size, unsigned seed) {
     return matrix;
 }
 
+// Whole numbers from −9 to 9, the kind of matrix whose determinant is computed exactly.
+Matrix WholeNumberMatrix(int size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> cell(-9, 9);
+    Matrix matrix(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) matrix.SetItem(x, y, Complex(cell(random)));
+    }
+    return matrix;
+}
+
 void BM_MatrixProduct(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const Matrix a = RandomMatrix(size, 1);
@@ -46,7 +58,14 @@ void BM_MatrixDeterminant(benchmark::State& state) {
     const Matrix a = RandomMatrix(size, 4);
     for (auto _ : state) benchmark::DoNotOptimize(a.Determinant());
 }
-BENCHMARK(BM_MatrixDeterminant)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatrixDeterminant)->Arg(2)->Arg(4)->Arg(5)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeNumberMatrixDeterminant(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const Matrix a = WholeNumberMatrix(size, 5);
+    for (auto _ : state) benchmark::DoNotOptimize(a.Determinant());
+}
+BENCHMARK(BM_WholeNumberMatrixDeterminant)->Arg(4)->Arg(5)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_Josephus(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

@@ -14,16 +14,17 @@ class ObjectCopier {
 public:
     ObjectCopier() = delete;
 
-    // ArgumentException "The type must be serializable." (parameter "source") unless T is
-    // registered with TypeRegistry (the framework's own types are, see SerializationManager::Init).
+    // A copy of the source's run-time type, also when the source is held by a base class (a
+    // GrowingCurrencyData passed as a CurrencyData). ArgumentException "The type must be
+    // serializable." (parameter "source") unless T is registered with TypeRegistry (the
+    // framework's own types are, see SerializationManager::Init).
     template <class T>
         requires std::derived_from<T, Serializable>
-    static T Clone(const T& source) {
-        RequireSerializable<T>();
-        return SerializationManager::DeserializeObject<T>(SerializationManager::SerializeObject(source));
+    static std::unique_ptr<T> Clone(const T& source) {
+        return Clone(&source);
     }
 
-    // A copy of the same run-time type; null for a null source (after the check of T).
+    // The same; null for a null source (after the check of T).
     template <class T>
         requires std::derived_from<T, Serializable>
     static std::unique_ptr<T> Clone(const T* source) {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "base/Culture.h"
+#include "base/Exceptions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SystemLanguage.h"
 #include "helper/GameLanguage.h"
@@ -36,11 +37,15 @@ bool ParseTicks(std::string_view text, std::int64_t& ticks) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// The forms HugeNumber::ToFloatString writes in the current culture: an optional "-", digits,
-// and optionally the decimal separator and digits.
-bool IsStoredHugeNumberText(std::string_view text) {
+// The forms HugeNumber::ToFloatString writes in the culture: the culture's NaN and infinity
+// symbols, or an optional "-", digits, and optionally the decimal separator and digits.
+bool IsStoredHugeNumberText(std::string_view text, const Base::Culture& culture) {
+    if (text == culture.NaNSymbol() || text == culture.PositiveInfinitySymbol() ||
+        text == culture.NegativeInfinitySymbol()) {
+        return true;
+    }
     if (text.starts_with('-')) text.remove_prefix(1);
-    const std::string_view separator = Base::Culture::Current().DecimalSeparator();
+    const std::string_view separator = culture.DecimalSeparator();
     const std::size_t at = text.find(separator);
     if (at == std::string_view::npos) return IsDigits(text);
     return IsDigits(text.substr(0, at)) && IsDigits(text.substr(at + separator.size()));
@@ -105,20 +110,39 @@ HugeNumber SaveLoadManager::GetCollectedOfflineGold() {
         return HugeNumber(0);
     }
     const std::string stored = Engine::PlayerPrefs::GetString(COLLECTED_OFFLINE_GOLD);
-    if (!IsStoredHugeNumberText(stored)) {
+    const Base::Culture& culture = CollectedOfflineGoldCulture();
+    if (!IsStoredHugeNumberText(stored, culture)) {
         Engine::Debug::LogWarning(fmt::format("The stored {} \"{}\" is not an amount; it counts as zero.",
                                               COLLECTED_OFFLINE_GOLD, stored));
         return HugeNumber(0);
     }
-    return HugeNumber::Parse(stored);
+    return HugeNumber::Parse(stored, culture);
 }
 
 void SaveLoadManager::SetCollectedOfflineGold(const HugeNumber& hugeNumber) {
-    Engine::PlayerPrefs::SetString(COLLECTED_OFFLINE_GOLD, hugeNumber.ToFloatString(kGoldDecimalPlaces));
+    StoreCollectedOfflineGold(hugeNumber.ToFloatString(kGoldDecimalPlaces));
     Engine::PlayerPrefs::Save();
 }
 
-void SaveLoadManager::ResetCollectedOfflineGold() { Engine::PlayerPrefs::SetString(COLLECTED_OFFLINE_GOLD, "0"); }
+void SaveLoadManager::ResetCollectedOfflineGold() { StoreCollectedOfflineGold("0"); }
+
+void SaveLoadManager::StoreCollectedOfflineGold(const std::string& text) {
+    Engine::PlayerPrefs::SetString(COLLECTED_OFFLINE_GOLD, text);
+    Engine::PlayerPrefs::SetString(COLLECTED_OFFLINE_GOLD_CULTURE, std::string(Base::Culture::Current().Name()));
+}
+
+const Base::Culture& SaveLoadManager::CollectedOfflineGoldCulture() {
+    if (!Engine::PlayerPrefs::HasKey(COLLECTED_OFFLINE_GOLD_CULTURE)) return Base::Culture::Current();
+    const std::string name = Engine::PlayerPrefs::GetString(COLLECTED_OFFLINE_GOLD_CULTURE);
+    try {
+        return Base::Culture::Get(name);
+    } catch (const Base::ArgumentException&) {
+        Engine::Debug::LogWarning(
+            fmt::format("The stored {} \"{}\" is not a known culture; {} is read in the current one.",
+                        COLLECTED_OFFLINE_GOLD_CULTURE, name, COLLECTED_OFFLINE_GOLD));
+        return Base::Culture::Current();
+    }
+}
 
 std::int64_t SaveLoadManager::LocalNowTicks() {
     const auto now = std::chrono::system_clock::now();

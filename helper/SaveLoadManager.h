@@ -3,12 +3,16 @@
 //
 // "LAST_QUIT_TIME" holds the local date-time of the last SaveGame as ticks (100 ns since
 // 0001-01-01) in plain decimal digits; "COLLECTED_OFFLINE_GOLD" a huge number as
-// ToFloatString(3) text in the current culture. A stored text that is not in its form (a
-// damaged or hand-edited preference) reads as 0 or zero with one logged warning and is left
-// as it is.
+// ToFloatString(3) text in the current culture (its NaN and infinity symbols included), with the
+// name of that culture beside it under "COLLECTED_OFFLINE_GOLD_CULTURE" ("" for the invariant
+// culture) so that the amount reads back after the device changed its number format; without
+// that key it is read in the current culture. A stored text that is not in its form (a damaged
+// or hand-edited preference) reads as 0 or zero with one logged warning and is left as it is.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "base/Culture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "helper/SerializationManager.h"
 #include "helper/idle/HugeNumber.h"
@@ -24,6 +28,7 @@ public:
     static constexpr std::string_view SFX = "SFX";
     static constexpr std::string_view LAST_QUIT_TIME = "LAST_QUIT_TIME";
     static constexpr std::string_view COLLECTED_OFFLINE_GOLD = "COLLECTED_OFFLINE_GOLD";
+    static constexpr std::string_view COLLECTED_OFFLINE_GOLD_CULTURE = "COLLECTED_OFFLINE_GOLD_CULTURE";
 
     // The single instance, created on first use (main thread only).
     static SaveLoadManager& Instance();
@@ -57,7 +62,8 @@ public:
 
     // Seconds since the last SaveGame (negative when the clock was set back); 0 before the first.
     double GetOfflineSeconds();
-    // Zero (and "0" stored, not saved) when the key is absent.
+    // The amount the last SetCollectedOfflineGold stored (truncated to 3 decimals), whatever the
+    // current culture; zero (and "0" stored, not saved) when the key is absent.
     Idle::HugeNumber GetCollectedOfflineGold();
     void SetCollectedOfflineGold(const Idle::HugeNumber& hugeNumber);
     // Writes "0" without saving.
@@ -72,6 +78,10 @@ private:
     static void SetFlag(std::string_view key, bool value);
     static bool GetFlag(std::string_view key);
     static void StoreQuitTime();
+    // The amount's text and the current culture's name, not saved.
+    static void StoreCollectedOfflineGold(const std::string& text);
+    // The culture the stored amount was written in.
+    static const Base::Culture& CollectedOfflineGoldCulture();
 
     static SaveLoadManager* instance;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Exceptions.h"
+#include "numerics/detail/WholeNumberDeterminant.h"
 #include "numerics/resources/ResourceManager.h"
 
 namespace Mervane::Numerics {
@@ -58,6 +59,17 @@ void CheckInRange(std::string_view name, int value, int minimum, int maximum) {
             ResourceManager::GetMessage("ArgOutRang_ParamMustInRange", Labelled(name, value), minimum, maximum),
             std::string(name));
     }
+}
+
+// The determinant of size 2 (M(0,0)·M(1,1) − M(1,0)·M(0,1)) or 3 (rule of Sarrus) of the cells
+// given row by row.
+[[gnu::always_inline]] inline Complex ClosedFormDeterminant(const std::vector<Complex>& cells, int size) {
+    const auto M = [&cells, size](int x, int y) -> const Complex& {
+        return cells[static_cast<std::size_t>(y * size + x)];
+    };
+    if (size == 2) return M(0, 0) * M(1, 1) - M(1, 0) * M(0, 1);
+    return M(0, 0) * M(1, 1) * M(2, 2) + M(0, 1) * M(1, 2) * M(2, 0) + M(0, 2) * M(1, 0) * M(2, 1) -
+           M(2, 0) * M(1, 1) * M(0, 2) - M(2, 1) * M(1, 2) * M(0, 0) - M(0, 1) * M(1, 0) * M(2, 2);
 }
 
 void CheckSquare(const Matrix& matrix, std::string_view prefix) {
@@ -287,16 +299,17 @@ Complex Matrix::CalcDeterminant(const Matrix& m) {
         throw Base::ArgumentOutOfRangeException(
             ResourceManager::GetMessage("ArgOutRang_ParamMustGreater", Labelled("m.SizeX", 0), "0"), "matrix");
     }
-    const auto M = [&m](int x, int y) -> const Complex& { return m.Cell(x, y); };
+    // Most other matrices are told apart by their first cell, before any call.
+    if (Detail::IsWholeNumber(m.cells_.front())) {
+        if (const auto exact = Detail::WholeNumberDeterminant(m.cells_, m.sizeX_)) return *exact;
+    }
     switch (m.sizeX_) {
-        case 2: return M(0, 0) * M(1, 1) - M(1, 0) * M(0, 1);
-        case 3:
-            return M(0, 0) * M(1, 1) * M(2, 2) + M(0, 1) * M(1, 2) * M(2, 0) + M(0, 2) * M(1, 0) * M(2, 1) -
-                   M(2, 0) * M(1, 1) * M(0, 2) - M(2, 1) * M(1, 2) * M(0, 0) - M(0, 1) * M(1, 0) * M(2, 2);
+        case 2:
+        case 3: return ClosedFormDeterminant(m.cells_, m.sizeX_);
         case 4: {
             Complex sum = Complex::Zero();
             for (int y = 0; y < 4; ++y) {
-                const Complex term = M(0, y) * CalcDeterminant(m.Minor(y));
+                const Complex term = m.Cell(0, y) * ClosedFormDeterminant(m.Minor(y).cells_, 3);
                 sum = y % 2 == 0 ? sum + term : sum - term;
             }
             return sum;

@@ -82,8 +82,10 @@ public:
     // times. Non-square: ArgumentException; exponent below −1: ArgumentOutOfRangeException.
     static Matrix Pow(const Matrix& matrix, int exponent);
 
-    // Sizes 2 and 3 by their closed formulas, 4 by Laplace expansion along column 0, from 5 on
-    // by elimination with partial pivoting. Non-square or empty: ArgumentOutOfRangeException.
+    // A matrix of whole numbers (every real and imaginary part integral) gets its exact value,
+    // rounded once. Any other: sizes 2 and 3 by their closed formulas, 4 by Laplace expansion
+    // along column 0, from 5 on by elimination with partial pivoting. Non-square or empty:
+    // ArgumentOutOfRangeException.
     Complex Determinant() const { return CalcDeterminant(*this); }
     static Complex CalcDeterminant(const Matrix& matrix);
 

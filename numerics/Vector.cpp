@@ -39,8 +39,23 @@ Vector EachElement(const Vector& vector, Operation operation) {
     return Vector(std::move(result));
 }
 
+// True when u₁v₂ − u₂v₁ and the like could round: every element is whole and one is beyond 2^26,
+// so that a product may need more than a double's 53 bits.
+bool ProductsCanRound(std::span<const Vector> vectors) {
+    constexpr double kExactFactorBound = 67108864.0;  // 2^26
+    bool large = false;
+    for (const auto& vector : vectors) {
+        for (const double x : vector) {
+            if (!std::isfinite(x) || std::trunc(x) != x) return false;
+            large = large || std::fabs(x) > kExactFactorBound;
+        }
+    }
+    return large;
+}
+
 // Component j of the cross product of n − 1 vectors of dimension n: the cofactor expansion of
-// the determinant whose first row is the j-th unit vector and whose other rows are the vectors.
+// the determinant whose first row is the j-th unit vector and whose other rows are the vectors;
+// exact for whole-number vectors, whose determinants are.
 Vector CofactorCrossProduct(std::span<const Vector> vectors) {
     const int n = vectors.front().Dimension();
     Matrix matrix(n, n);
@@ -143,7 +158,7 @@ Vector Vector::CrossProduct(std::span<const Vector> vectors) {
         const auto& u = vectors[0].data_;
         return Vector{-u[1], u[0]};
     }
-    if (dimension == 3) {
+    if (dimension == 3 && !ProductsCanRound(vectors)) {
         const auto& u = vectors[0].data_;
         const auto& v = vectors[1].data_;
         return Vector{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};

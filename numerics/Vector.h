@@ -68,8 +68,9 @@ public:
     // Σ of the element-wise product; different dimensions raise ArgumentDifferentException.
     static double ScalarProduct(const Vector& vector1, const Vector& vector2);
     // The vector orthogonal to k vectors of dimension k + 1: (−u₁, u₀) for one plane vector, the
-    // usual u × v for two in space, and by cofactors of a determinant above. No vectors:
-    // ArgumentNullException; another dimension: ArgumentDifferentException.
+    // usual u × v for two in space, and by cofactors of a determinant above; exact (rounded once)
+    // for whole-number vectors. No vectors: ArgumentNullException; another dimension:
+    // ArgumentDifferentException.
     static Vector CrossProduct(std::span<const Vector> vectors);
 
     // One column (cell (0, i) = element i) and one row (cell (i, 0) = element i).

@@ -61,8 +61,10 @@ HugeNumber HugeNumber::Add(const HugeNumber& huge, int addition) { return HugeNu
 
 HugeNumber HugeNumber::Add(const HugeNumber& huge1, const HugeNumber& huge2) { return HugeNumber(huge1.value_ + huge2.value_); }
 
-HugeNumber HugeNumber::Parse(std::string_view text) {
-    return HugeNumber(BigRational::Parse(text, kDecimalDigits, 10, Base::Culture::Current()));
+HugeNumber HugeNumber::Parse(std::string_view text) { return Parse(text, Base::Culture::Current()); }
+
+HugeNumber HugeNumber::Parse(std::string_view text, const Base::Culture& culture) {
+    return HugeNumber(BigRational::Parse(text, kDecimalDigits, 10, culture));
 }
 
 bool HugeNumber::IsEqual(const HugeNumber& other) const { return value_ == other.value_; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Culture.h"
 #include "numerics/BigRational.h"
 
 namespace Vesk::Helper::Idle {
@@ -50,6 +51,8 @@ public:
     // Decimal text in the current culture's number format, digits "0123456789"; the rational
     // parser's errors pass through.
     static HugeNumber Parse(std::string_view text);
+    // The same in the number format of the given culture.
+    static HugeNumber Parse(std::string_view text, const Base::Culture& culture);
 
     const BigRational& GetValue() const noexcept { return value_; }
     bool IsEqual(const HugeNumber& other) const;

@@ -41,6 +41,7 @@ protected:
 TEST_P(SaveLoadManagerTest, OfflineGoldIsStoredWithThreeDecimalsAndSavedAtOnce) {
     manager_.SetCollectedOfflineGold(HugeNumber(BigRational(2469, 2)));
     EXPECT_EQ(PlayerPrefs::GetString(SaveLoadManager::COLLECTED_OFFLINE_GOLD), Localized("1234.500"));
+    EXPECT_EQ(PlayerPrefs::GetString(SaveLoadManager::COLLECTED_OFFLINE_GOLD_CULTURE), GetParam());
     EXPECT_FALSE(store_->HasUnsavedChanges());
     EXPECT_TRUE(manager_.GetCollectedOfflineGold().GetValue() == BigRational(2469, 2));
 }
@@ -53,7 +54,7 @@ TEST_P(SaveLoadManagerTest, OfflineGoldOnAnEmptyStoreIsZeroAndStoresZero) {
 }
 
 TEST_P(SaveLoadManagerTest, DamagedOfflineGoldCountsAsZeroWithOneWarningAndIsKept) {
-    for (const std::string damaged : {"", "abc", "12a", "1e5", "NaN", "3 / 4", "--1", "1.2.3"}) {
+    for (const std::string damaged : {"", "abc", "12a", "1e5", "nan", "NaN1", "3 / 4", "--1", "1.2.3"}) {
         const std::string text = Localized(damaged);
         PlayerPrefs::SetString(SaveLoadManager::COLLECTED_OFFLINE_GOLD, text);
         LogCapture log;
@@ -62,6 +63,23 @@ TEST_P(SaveLoadManagerTest, DamagedOfflineGoldCountsAsZeroWithOneWarningAndIsKep
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "COLLECTED_OFFLINE_GOLD")) << text;
         EXPECT_EQ(PlayerPrefs::GetString(SaveLoadManager::COLLECTED_OFFLINE_GOLD), text);
     }
+}
+
+TEST_P(SaveLoadManagerTest, OfflineGoldWithoutItsCultureIsReadInTheCurrentOne) {
+    PlayerPrefs::SetString(SaveLoadManager::COLLECTED_OFFLINE_GOLD, Localized("1234.500"));
+    EXPECT_TRUE(manager_.GetCollectedOfflineGold().GetValue() == BigRational(2469, 2));
+
+    PlayerPrefs::SetString(SaveLoadManager::COLLECTED_OFFLINE_GOLD, std::string(Base::Culture::Current().NaNSymbol()));
+    EXPECT_EQ(manager_.GetCollectedOfflineGold().GetValue().SpecialValue(), Mervane::Numerics::SpecialValues::NaN);
+}
+
+TEST_P(SaveLoadManagerTest, OfflineGoldInAnUnknownCultureIsReadInTheCurrentOneWithAWarning) {
+    PlayerPrefs::SetString(SaveLoadManager::COLLECTED_OFFLINE_GOLD, Localized("12.500"));
+    PlayerPrefs::SetString(SaveLoadManager::COLLECTED_OFFLINE_GOLD_CULTURE, "xx-Unknown");
+    LogCapture log;
+    EXPECT_TRUE(manager_.GetCollectedOfflineGold().GetValue() == BigRational(25, 2));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "COLLECTED_OFFLINE_GOLD_CULTURE"));
 }
 
 TEST_P(SaveLoadManagerTest, OfflineSecondsCountFromTheLastSave) {
@@ -160,6 +178,52 @@ TEST_P(SaveLoadManagerTest, SavedGameRestoresTheRunTimeTypeOfAPolymorphicField) 
 }
 
 AC_CULTURE_CASES(SaveLoadManagerTest);
+
+// Offline gold written on a device with one number format and read after it switched to another.
+class OfflineGoldAcrossCultures : public ::testing::Test {
+protected:
+    OfflineGoldAcrossCultures() { PlayerPrefs::UseStore(std::make_unique<Engine::MemoryPrefsStore>()); }
+    ~OfflineGoldAcrossCultures() override { PlayerPrefs::UseStore(std::make_unique<Engine::MemoryPrefsStore>()); }
+};
+
+TEST_F(OfflineGoldAcrossCultures, WhatIsStoredReadsBackInEveryPairingOfCultures) {
+    using Mervane::Numerics::BigInteger;
+    using Mervane::Numerics::SpecialValues;
+    const struct {
+        const char* name;
+        BigRational amount;
+        BigRational readBack;  // the stored three decimals
+    } amounts[] = {
+        {"whole", BigRational(1234567), BigRational(1234567)},
+        {"fractional", BigRational(2469, 2), BigRational(2469, 2)},
+        {"beyond three decimals", BigRational(-2, 3), BigRational(-666, 1000)},
+        {"10^100", BigRational(BigInteger::Pow(10, 100)), BigRational(BigInteger::Pow(10, 100))},
+        {"NaN", BigRational::NaN(), BigRational::NaN()},
+        {"+infinity", BigRational::PositiveInfinity(), BigRational::PositiveInfinity()},
+        {"-infinity", BigRational::NegativeInfinity(), BigRational::NegativeInfinity()},
+    };
+    SaveLoadManager& manager = SaveLoadManager::Instance();
+    for (const std::string_view written : {"", "de-DE", "tr-TR"}) {
+        for (const std::string_view read : {"", "de-DE", "tr-TR"}) {
+            for (const auto& amount : amounts) {
+                SCOPED_TRACE(std::string(amount.name) + " written in '" + std::string(written) + "', read in '" +
+                             std::string(read) + "'");
+                {
+                    const Base::ScopedCulture culture(Testing::CultureNamed(written));
+                    manager.SetCollectedOfflineGold(HugeNumber(amount.amount));
+                }
+                const Base::ScopedCulture culture(Testing::CultureNamed(read));
+                LogCapture log;
+                const BigRational value = manager.GetCollectedOfflineGold().GetValue();
+                EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+                EXPECT_EQ(value.SpecialValue(), amount.readBack.SpecialValue());
+                if (amount.readBack.SpecialValue() == SpecialValues::None) {
+                    EXPECT_TRUE(value == amount.readBack) << value;
+                }
+            }
+        }
+    }
+}
 
 class SaveLoadFlags : public SaveLoadManagerTest {};
 

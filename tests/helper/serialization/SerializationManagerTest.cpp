@@ -202,11 +202,24 @@ TEST(ObjectCopier, ClonesAreDeepAndKeepTheirRunTimeType) {
     EXPECT_TRUE(original.productionIncome.GetUpgradeCost().IsEqual(HugeNumber(200)));
 
     SavedState state = State();
-    SavedState stateCopy = ObjectCopier::Clone(state);
-    stateCopy.levels.push_back(9);
-    static_cast<GrowingCurrencyData&>(*stateCopy.wallet).Spend(HugeNumber(1));
+    const std::unique_ptr<SavedState> stateCopy = ObjectCopier::Clone(state);
+    stateCopy->levels.push_back(9);
+    static_cast<GrowingCurrencyData&>(*stateCopy->wallet).Spend(HugeNumber(1));
     EXPECT_EQ(state.levels.size(), 3u);
     EXPECT_TRUE(state.wallet->GetAmount().GetValue() == BigRational(501, 2));
+}
+
+TEST(ObjectCopier, CloneOfASubclassHeldByItsBaseKeepsTheSubclass) {
+    const std::unique_ptr<GrowingCurrencyData> source = Wallet();
+    const CurrencyData& held = *source;
+    const std::unique_ptr<CurrencyData> copy = ObjectCopier::Clone(held);
+    auto* growing = dynamic_cast<GrowingCurrencyData*>(copy.get());
+    ASSERT_NE(growing, nullptr);
+    EXPECT_NE(growing, source.get());
+    EXPECT_TRUE(growing->GetAmount().GetValue() == BigRational(501, 2));
+    EXPECT_TRUE(growing->productionIncome.GetUpgradeCost().IsEqual(HugeNumber(200)));
+    growing->Spend(HugeNumber(1));
+    EXPECT_TRUE(source->GetAmount().GetValue() == BigRational(501, 2));
 }
 
 }  // namespace

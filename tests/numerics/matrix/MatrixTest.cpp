@@ -294,6 +294,101 @@ TEST(MatrixDeterminant, RepeatedRowsGiveExactlyZero) {
                                          ResourceManager::GetMessage("Arg_DeterminantCantZero"));
 }
 
+// Matrices of whole numbers get the exact determinant, rounded once, at every size and whatever
+// the size of their cells and of the values on the way.
+TEST(MatrixWholeNumberDeterminant, IsExactAtEverySize) {
+    const struct {
+        const char* name;
+        Rows rows;
+        Complex determinant;
+    } cases[] = {
+        // 321 · 28059810762433 = 2^53 + 1 and 441650591 · 20394401 = 2^53 − 1.
+        {"2 x 2 with products beyond 2^53", {{321, 441650591}, {20394401, 28059810762433.0}}, 2},
+        {"5 x 5",
+         {{1, -5, 3, -8, -7}, {8, -6, 2, 9, -8}, {7, -3, -8, -7, 4}, {4, -7, -2, -7, 8}, {4, -8, 9, -6, -2}},
+         -78303},
+        {"6 x 6",
+         {{6, 6, 0, -7, -5, -6},
+          {1, -1, 6, -4, 7, -9},
+          {-3, 7, 2, -5, 8, -9},
+          {7, 0, -7, -1, 7, 2},
+          {-4, 2, -2, 8, 8, 7},
+          {1, -2, -3, -2, 3, -2}},
+         -78432},
+        {"5 x 5 Gaussian",
+         {{{-4, 4}, {-4, 1}, {-4, -1}, {1, -4}, {-5, 5}},
+          {{-5, -2}, {-2, -5}, {2, 1}, {1, 1}, {-4, 4}},
+          {{5, -2}, {5, -1}, {0, -4}, {-1, 0}, {-5, 1}},
+          {{-4, -3}, {-2, -4}, {-5, -5}, {2, 2}, {-3, 5}},
+          {{3, -2}, {2, 3}, {-2, -3}, {1, 5}, {1, -4}}},
+         {-4053, -1885}},
+        // Exactly 77001059113667288275225573948092903.
+        {"6 x 6 whose minors outgrow 64 bits",
+         {{-51292, 815593, 173927, 796971, 938210, 638333},
+          {-23462, -52439, 65020, 793160, 231835, -601747},
+          {-612740, 685901, 73550, -2253, 320959, 287564},
+          {662993, -609566, -802609, -63427, -363722, -702635},
+          {-809851, 129722, 697947, 867263, 454245, 330543},
+          {-912171, 248720, -169193, -50001, 371374, 549618}},
+         7.700105911366728e+34},
+        {"4 x 4 of cells beyond 2^63",
+         {{-223665618972223706497024.0, -71024216081830011469824.0, -1723251380073791488.0,
+           -63264175027998687232.0},
+          {-19480914663341893353472.0, -16616499199544691523584.0, 5764553479838706434048.0,
+           -16525616559064354914304.0},
+          {-79085803530011275165696.0, 6671992775956842414080.0, -4526948856297947136.0,
+           1002585152092132557717504.0},
+          {1063957397567770198016.0, -196918767806868094976.0, 38532798411781963776.0, 180039531490181120.0}},
+         6.05720765813826e+89},
+        {"4 x 4 Gaussian beyond 64 bits",
+         {{{-152058848, -96434193}, {-542874442, -998988729}, {-420619708, 856143003}, {725313059, 272900801}},
+          {{-346853276, 900233366}, {-957843361, -547503239}, {-597760509, -153301665}, {834760426, 292824871}},
+          {{378331573, 239011820}, {-784537042, -909574150}, {-685697290, -542063347}, {-51796463, -445353168}},
+          {{-979437340, 659338476}, {310680490, -293573616}, {783033081, -363647416}, {-170706325, -842377800}}},
+         {2.3010691648614093e+36, -1.992222110103489e+36}},
+        {"beyond the double range", {{1e200, 0, 0}, {0, 1e200, 0}, {0, 0, -1}}, -HUGE_VAL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Complex d = FromRows(c.rows).Determinant();
+        EXPECT_EQ(d.Real(), c.determinant.Real());
+        EXPECT_EQ(d.Imaginary(), c.determinant.Imaginary());
+    }
+}
+
+// Seeded products of an n × (n − 1) and an (n − 1) × n matrix of small whole numbers, real or
+// Gaussian, have rank below n: every one has the determinant 0 and no inverse.
+TEST(MatrixWholeNumberDeterminant, SingularMatricesGiveZeroAndHaveNoInverse) {
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<int> small(-6, 6);
+    for (int n = 5; n <= 12; ++n) {
+        for (int trial = 0; trial < 25; ++trial) {
+            const bool gaussian = trial % 5 == 4;
+            const auto cell = [&] { return gaussian ? Complex(small(random), small(random)) : Complex(small(random)); };
+            Matrix left(n - 1, n), right(n, n - 1);
+            for (int y = 0; y < n; ++y) {
+                for (int x = 0; x < n - 1; ++x) {
+                    left.SetItem(x, y, cell());
+                    right.SetItem(y, x, cell());
+                }
+            }
+            const Matrix m = left * right;
+            SCOPED_TRACE("n=" + std::to_string(n) + " trial=" + std::to_string(trial));
+            EXPECT_EQ(m.Determinant(), Complex::Zero());
+            ExpectError<Base::ArgumentException>([&] { Matrix::Reciprocal(m); },
+                                                 ResourceManager::GetMessage("Arg_DeterminantCantZero"));
+        }
+    }
+}
+
+TEST(MatrixWholeNumberDeterminant, OneFractionalCellKeepsElimination) {
+    Matrix m = FromRows(
+        {{1, -5, 3, -8, -7}, {8, -6, 2, 9, -8}, {7, -3, -8, -7, 4}, {4, -7, -2, -7, 8}, {4, -8, 9, -6, -2}});
+    m.SetItem(4, 4, -2.5);
+    // The determinant is linear in that cell: −78303 − 0.5 · (its cofactor −2923).
+    EXPECT_NEAR(m.Determinant().Real(), -76841.5, 1e-9);
+}
+
 TEST(MatrixInverse, ZeroPivotsSwapInALowerRow) {
     const struct {
         Rows rows, inverse;

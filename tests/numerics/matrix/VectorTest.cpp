@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,30 @@ TEST(VectorCrossProduct, OrthogonalToItsOperands) {
         const Vector normal = Vector::CrossProduct(vectors);
         EXPECT_GT(normal.Length(), 0);
         for (const auto& v : vectors) EXPECT_NEAR(Vector::ScalarProduct(normal, v), 0, 1e-10) << v;
+    }
+}
+
+TEST(VectorCrossProduct, ExactForWholeNumberVectors) {
+    // 321 · 28059810762433 = 2^53 + 1 and 441650591 · 20394401 = 2^53 − 1.
+    EXPECT_EQ(Vector::CrossProduct(std::vector{Vector{0, 321, 441650591}, Vector{0, 20394401, 28059810762433.0}}),
+              (Vector{2, 0, 0}));
+
+    // Whole components, so their scalar products with the operands are exact: exactly zero.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> element(-9, 9);
+    for (int dimension = 4; dimension <= 8; ++dimension) {
+        for (int trial = 0; trial < 10; ++trial) {
+            std::vector<Vector> vectors;
+            for (int k = 0; k < dimension - 1; ++k) {
+                std::vector<double> values;
+                for (int i = 0; i < dimension; ++i) values.push_back(element(random));
+                vectors.emplace_back(std::move(values));
+            }
+            const Vector normal = Vector::CrossProduct(vectors);
+            SCOPED_TRACE(normal.ToString("", Base::Culture::Invariant()));
+            for (const double component : normal) EXPECT_EQ(component, std::trunc(component));
+            for (const auto& v : vectors) EXPECT_EQ(Vector::ScalarProduct(normal, v), 0.0);
+        }
     }
 }
 
