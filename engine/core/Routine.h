@@ -30,6 +30,8 @@ public:
         // Sees the coroutine's arguments, the object first for a member routine. Compilers differ
         // in how they pass that object (g++ 12 as a reference type, and without derived-to-base
         // conversions), so one template takes any first argument and tests its type.
+        // (A captureless coroutine lambda must be called as a lambda, not through a function
+        // pointer: g++ then passes its closure as a null reference. Use a function instead.)
         template <class First, class... Rest>
         explicit promise_type(First& first, const Rest&... /*rest*/) {
             using Type = std::remove_cvref_t<First>;

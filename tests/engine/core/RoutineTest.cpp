@@ -123,6 +123,23 @@ TEST_F(RoutineTest, TimeScaleZeroFreezesSecondsButNotNextFrameOrRealtime) {
     EXPECT_GE(resumedAt, 0.1);
 }
 
+Routine WaitNoSeconds(std::int64_t* frame) {
+    co_await Seconds(0.0f);
+    *frame = Time::FrameCount();
+}
+Routine WaitAMillisecond(std::int64_t* frame) {
+    co_await Seconds(0.001f);
+    *frame = Time::FrameCount();
+}
+Routine WaitNoRealtimeSeconds(std::int64_t* frame) {
+    co_await SecondsRealtime(0.0f);
+    *frame = Time::FrameCount();
+}
+Routine WaitNextFrame(std::int64_t* frame) {
+    co_await NextFrame{};
+    *frame = Time::FrameCount();
+}
+
 TEST_F(RoutineTest, FrameWaitsAwaitedInUpdateResumeInALaterFrame) {
     // Seconds and NextFrame resume after Update: awaited from Update, even a wait of no time is
     // not due before the next frame.
@@ -142,12 +159,10 @@ TEST_F(RoutineTest, FrameWaitsAwaitedInUpdateResumeInALaterFrame) {
         Routine (*wait)(std::int64_t* resumedFrame);
     };
     const Case cases[] = {
-        {"Seconds(0)", [](std::int64_t* frame) -> Routine { co_await Seconds(0.0f); *frame = Time::FrameCount(); }},
-        {"Seconds shorter than a frame",
-         [](std::int64_t* frame) -> Routine { co_await Seconds(0.001f); *frame = Time::FrameCount(); }},
-        {"SecondsRealtime(0)",
-         [](std::int64_t* frame) -> Routine { co_await SecondsRealtime(0.0f); *frame = Time::FrameCount(); }},
-        {"NextFrame", [](std::int64_t* frame) -> Routine { co_await NextFrame{}; *frame = Time::FrameCount(); }},
+        {"Seconds(0)", WaitNoSeconds},
+        {"Seconds shorter than a frame", WaitAMillisecond},
+        {"SecondsRealtime(0)", WaitNoRealtimeSeconds},
+        {"NextFrame", WaitNextFrame},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
