@@ -21,11 +21,11 @@ namespace Base {
 
 }  // namespace Base
 
-#define AC_VERIFY(condition, message)                                          \
-    do {                                                                       \
-        if (!(condition)) {                                                    \
+#define AC_VERIFY(condition, message)                                         \
+    do {                                                                      \
+        if (!(condition)) {                                                   \
             ::Base::AssertionFailed(#condition, message, __FILE__, __LINE__); \
-        }                                                                      \
+        }                                                                     \
     } while (false)
 
 #if AC_ASSERTS

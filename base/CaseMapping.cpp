@@ -33,15 +33,13 @@ char32_t ToUpper(char32_t codePoint, CaseRules rules) {
     if (rules == CaseRules::Turkic && codePoint == U'i') return kDottedCapitalI;
     // utf8proc maps sharp s to the capital sharp s; Unicode's simple mapping keeps it.
     if (codePoint == kSharpS) return kSharpS;
-    if (codePoint < 0x80)
-        return codePoint >= U'a' && codePoint <= U'z' ? codePoint - (U'a' - U'A') : codePoint;
+    if (codePoint < 0x80) return codePoint >= U'a' && codePoint <= U'z' ? codePoint - (U'a' - U'A') : codePoint;
     return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(codePoint)));
 }
 
 char32_t ToLower(char32_t codePoint, CaseRules rules) {
     if (rules == CaseRules::Turkic && codePoint == U'I') return kDotlessSmallI;
-    if (codePoint < 0x80)
-        return codePoint >= U'A' && codePoint <= U'Z' ? codePoint + (U'a' - U'A') : codePoint;
+    if (codePoint < 0x80) return codePoint >= U'A' && codePoint <= U'Z' ? codePoint + (U'a' - U'A') : codePoint;
     return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(codePoint)));
 }
 

@@ -43,8 +43,7 @@ constexpr std::array kTable = {
     Culture(Named("zh-CN", ".", ",")),
 };
 
-constexpr Culture kInvariant(
-    CultureData{"", ".", ",", "-", "+", "NaN", "Infinity", "-Infinity"});
+constexpr Culture kInvariant(CultureData{"", ".", ",", "-", "+", "NaN", "Infinity", "-Infinity"});
 
 bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -82,9 +81,7 @@ const Culture* Find(std::string_view name) {
     return nullptr;
 }
 
-const Culture* FindLanguage(std::string_view name) {
-    return Find(LanguageOf(NormalizeTag(name)));
-}
+const Culture* FindLanguage(std::string_view name) { return Find(LanguageOf(NormalizeTag(name))); }
 
 std::atomic<const Culture*> gCurrent{nullptr};
 
@@ -118,16 +115,13 @@ const Culture& Culture::Current() {
     const Culture* current = gCurrent.load(std::memory_order_acquire);
     if (current == nullptr) {
         const Culture* fromSystem = &FromEnvironment();
-        current = gCurrent.compare_exchange_strong(current, fromSystem, std::memory_order_acq_rel)
-                      ? fromSystem
-                      : current;
+        current =
+            gCurrent.compare_exchange_strong(current, fromSystem, std::memory_order_acq_rel) ? fromSystem : current;
     }
     return *current;
 }
 
-void Culture::SetCurrent(const Culture& culture) {
-    gCurrent.store(&culture, std::memory_order_release);
-}
+void Culture::SetCurrent(const Culture& culture) { gCurrent.store(&culture, std::memory_order_release); }
 
 std::string_view Culture::TwoLetterLanguageName() const {
     return data_.name.empty() ? std::string_view("iv") : LanguageOf(data_.name);

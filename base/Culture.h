@@ -62,9 +62,7 @@ private:
 // Sets the current culture for its lifetime and restores the previous one afterwards.
 class ScopedCulture {
 public:
-    explicit ScopedCulture(const Culture& culture) : previous_(Culture::Current()) {
-        Culture::SetCurrent(culture);
-    }
+    explicit ScopedCulture(const Culture& culture) : previous_(Culture::Current()) { Culture::SetCurrent(culture); }
     explicit ScopedCulture(std::string_view name) : ScopedCulture(Culture::Get(name)) {}
     ~ScopedCulture() { Culture::SetCurrent(previous_); }
     ScopedCulture(const ScopedCulture&) = delete;

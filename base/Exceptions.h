@@ -12,8 +12,7 @@ namespace Base {
 template <class StdBase>
 class BasicException : public StdBase {
 public:
-    explicit BasicException(const std::string& message, std::string paramName = {},
-                            std::exception_ptr inner = nullptr)
+    explicit BasicException(const std::string& message, std::string paramName = {}, std::exception_ptr inner = nullptr)
         : StdBase(message), paramName_(std::move(paramName)), inner_(std::move(inner)) {}
 
     std::string Message() const { return this->what(); }

@@ -182,13 +182,11 @@ ParseStatus ParseInteger(std::string_view text, T& value, const Culture& culture
 template <class T>
 T ValueOrThrow(ParseStatus status, T value, std::string_view text, std::string_view typeName) {
     switch (status) {
-        case ParseStatus::Ok:
-            return value;
+        case ParseStatus::Ok: return value;
         case ParseStatus::Overflow:
             throw ArithmeticException(
                 fmt::format("Value was either too large or too small for {}: \"{}\"", typeName, text));
-        case ParseStatus::BadFormat:
-            break;
+        case ParseStatus::BadFormat: break;
     }
     throw FormatException(fmt::format("Input string was not in a correct format: \"{}\"", text));
 }

@@ -19,8 +19,7 @@ RoundedDigits SplitScientific(std::string_view text) {
     const std::size_t e = text.find('e');
     for (char c : text.substr(0, e))
         if (c != '.') out.digits.push_back(c);
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    out.exponent);
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), out.exponent);
     return out;
 }
 
@@ -41,18 +40,17 @@ void RoundUp(RoundedDigits& rounded) {
 // `magnitude` (> 0, finite) rounded to `precision` significant digits, midpoints away from zero.
 RoundedDigits RoundToSignificant(double magnitude, int precision) {
     char buffer[32];
-    const auto nearest = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, precision - 1);
+    const auto nearest =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision - 1);
     RoundedDigits rounded = SplitScientific(std::string_view(buffer, nearest.ptr));
 
     // to_chars breaks exact midpoints to even; those need the exact expansion to round away.
-    const auto longer = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, precision);
+    const auto longer =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
     const RoundedDigits oneMore = SplitScientific(std::string_view(buffer, longer.ptr));
     if (oneMore.digits.back() == '5') {
         char exact[800];  // a double's exact decimal expansion has at most 767 significant digits
-        const auto all = std::to_chars(exact, exact + sizeof exact, magnitude,
-                                       std::chars_format::scientific, 780);
+        const auto all = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 780);
         rounded = SplitScientific(std::string_view(exact, all.ptr));
         const bool up = rounded.digits[static_cast<std::size_t>(precision)] >= '5';
         rounded.digits.resize(static_cast<std::size_t>(precision));

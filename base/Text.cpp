@@ -16,8 +16,7 @@ bool IsWhiteSpace(char32_t c) {
     if (c == U' ' || (c >= U'\t' && c <= U'\r') || c == U'\u0085') return true;
     if (c < 0x80) return false;
     const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(c));
-    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
-           category == UTF8PROC_CATEGORY_ZP;
+    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
 }
 
 template <class IsTrimmed>
@@ -67,8 +66,7 @@ std::size_t MatchIgnoreCase(std::string_view text, std::size_t pos, std::string_
 
 std::vector<std::size_t> CodePointStarts(std::string_view text) {
     std::vector<std::size_t> starts;
-    for (std::size_t pos = 0; pos < text.size(); pos += Utf8::DecodeAt(text, pos).length)
-        starts.push_back(pos);
+    for (std::size_t pos = 0; pos < text.size(); pos += Utf8::DecodeAt(text, pos).length) starts.push_back(pos);
     return starts;
 }
 
@@ -136,8 +134,7 @@ bool EndsWith(std::string_view text, std::string_view suffix, StringComparison c
     return MatchIgnoreCase(text, start, suffix) == text.size() - start;
 }
 
-std::size_t IndexOf(std::string_view text, std::string_view value, StringComparison comparison,
-                    std::size_t start) {
+std::size_t IndexOf(std::string_view text, std::string_view value, StringComparison comparison, std::size_t start) {
     if (comparison == StringComparison::Ordinal) return text.find(value, start);
     for (std::size_t pos = start; pos < text.size(); pos += Utf8::DecodeAt(text, pos).length)
         if (MatchIgnoreCase(text, pos, value) != std::string_view::npos) return pos;

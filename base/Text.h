@@ -32,8 +32,7 @@ std::string TrimEnd(std::string_view text, std::string_view characters);
 bool Equals(std::string_view a, std::string_view b, StringComparison comparison = StringComparison::Ordinal);
 bool StartsWith(std::string_view text, std::string_view prefix,
                 StringComparison comparison = StringComparison::Ordinal);
-bool EndsWith(std::string_view text, std::string_view suffix,
-              StringComparison comparison = StringComparison::Ordinal);
+bool EndsWith(std::string_view text, std::string_view suffix, StringComparison comparison = StringComparison::Ordinal);
 // Byte offset of the first occurrence of `value` at or after byte `start`, or npos.
 std::size_t IndexOf(std::string_view text, std::string_view value,
                     StringComparison comparison = StringComparison::Ordinal, std::size_t start = 0);
@@ -42,8 +41,8 @@ std::size_t IndexOf(std::string_view text, std::string_view value,
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 template <std::ranges::input_range Pieces>
-    requires std::convertible_to<std::ranges::range_reference_t<Pieces>, std::string_view>
-std::string Join(std::string_view separator, const Pieces& pieces) {
+requires std::convertible_to<std::ranges::range_reference_t<Pieces>, std::string_view> std::string Join(
+    std::string_view separator, const Pieces& pieces) {
     std::string out;
     bool first = true;
     for (const auto& piece : pieces) {

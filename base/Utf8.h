@@ -8,8 +8,8 @@
 namespace Base::Utf8 {
 
 struct CodePoint {
-    char32_t value;       // the code point, or the raw byte when !valid
-    std::size_t length;   // bytes consumed, at least 1
+    char32_t value;      // the code point, or the raw byte when !valid
+    std::size_t length;  // bytes consumed, at least 1
     bool valid;
 };
 

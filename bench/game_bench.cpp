@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "engine/app/EngineServices.h"
+#include "engine/app/GameWindow.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DisplayOptions.h"
-#include "engine/app/GameWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"

@@ -6,8 +6,8 @@
 // power-of-ten denominator that float operations leave, so that no side profits from the length
 // it saw last; both texts are checked equal before the timing. Then a simulated idle run of
 // Product, Spend and Upgrade rounds (no peer).
-#include <benchmark/benchmark.h>
 #include <gmp.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <random>

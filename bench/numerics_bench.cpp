@@ -4,8 +4,8 @@
 // heap allocations per operation (counted by the replaced global operator new; GMP
 // allocates through malloc and is not counted). After the run it prints every time as a ratio to
 // GMP beside the goal.
-#include <benchmark/benchmark.h>
 #include <gmp.h>
+#include <benchmark/benchmark.h>
 
 #include <boost/integer/common_factor.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
@@ -113,15 +113,9 @@ void RegisterMultiply(std::size_t digits) {
             mpz_init(product);
             Measure(state, library, [&](std::size_t i) {
                 switch (library) {
-                    case Library::Ours:
-                        benchmark::DoNotOptimize(a[i].ours * b[i].ours);
-                        break;
-                    case Library::Gmp:
-                        mpz_mul(product, a[i].gmp, b[i].gmp);
-                        break;
-                    case Library::Boost:
-                        benchmark::DoNotOptimize(BoostInt(a[i].boost * b[i].boost));
-                        break;
+                    case Library::Ours: benchmark::DoNotOptimize(a[i].ours * b[i].ours); break;
+                    case Library::Gmp: mpz_mul(product, a[i].gmp, b[i].gmp); break;
+                    case Library::Boost: benchmark::DoNotOptimize(BoostInt(a[i].boost * b[i].boost)); break;
                 }
             });
             mpz_clear(product);
@@ -142,15 +136,9 @@ void RegisterDivide(std::size_t digits) {
             mpz_init(quotient);
             Measure(state, library, [&](std::size_t i) {
                 switch (library) {
-                    case Library::Ours:
-                        benchmark::DoNotOptimize(a[i].ours / b[i].ours);
-                        break;
-                    case Library::Gmp:
-                        mpz_tdiv_q(quotient, a[i].gmp, b[i].gmp);
-                        break;
-                    case Library::Boost:
-                        benchmark::DoNotOptimize(BoostInt(a[i].boost / b[i].boost));
-                        break;
+                    case Library::Ours: benchmark::DoNotOptimize(a[i].ours / b[i].ours); break;
+                    case Library::Gmp: mpz_tdiv_q(quotient, a[i].gmp, b[i].gmp); break;
+                    case Library::Boost: benchmark::DoNotOptimize(BoostInt(a[i].boost / b[i].boost)); break;
                 }
             });
             mpz_clear(quotient);
@@ -168,15 +156,9 @@ void RegisterText(std::size_t digits) {
             std::vector<char> buffer(digits + 2);
             Measure(state, library, [&](std::size_t i) {
                 switch (library) {
-                    case Library::Ours:
-                        benchmark::DoNotOptimize(a[i].ours.ToString());
-                        break;
-                    case Library::Gmp:
-                        benchmark::DoNotOptimize(mpz_get_str(buffer.data(), 10, a[i].gmp));
-                        break;
-                    case Library::Boost:
-                        benchmark::DoNotOptimize(a[i].boost.str());
-                        break;
+                    case Library::Ours: benchmark::DoNotOptimize(a[i].ours.ToString()); break;
+                    case Library::Gmp: benchmark::DoNotOptimize(mpz_get_str(buffer.data(), 10, a[i].gmp)); break;
+                    case Library::Boost: benchmark::DoNotOptimize(a[i].boost.str()); break;
                 }
             });
         });
@@ -186,15 +168,9 @@ void RegisterText(std::size_t digits) {
             mpz_init(parsed);
             Measure(state, library, [&](std::size_t i) {
                 switch (library) {
-                    case Library::Ours:
-                        benchmark::DoNotOptimize(BigInteger::Parse(a[i].text));
-                        break;
-                    case Library::Gmp:
-                        mpz_set_str(parsed, a[i].text.c_str(), 10);
-                        break;
-                    case Library::Boost:
-                        benchmark::DoNotOptimize(BoostInt(a[i].text));
-                        break;
+                    case Library::Ours: benchmark::DoNotOptimize(BigInteger::Parse(a[i].text)); break;
+                    case Library::Gmp: mpz_set_str(parsed, a[i].text.c_str(), 10); break;
+                    case Library::Boost: benchmark::DoNotOptimize(BoostInt(a[i].text)); break;
                 }
             });
             mpz_clear(parsed);
@@ -218,9 +194,7 @@ void RegisterGcd(std::size_t digits) {
                     case Library::Ours:
                         benchmark::DoNotOptimize(BigInteger::GreatestCommonDivisor(a[i].ours, b[i].ours));
                         break;
-                    case Library::Gmp:
-                        mpz_gcd(g, a[i].gmp, b[i].gmp);
-                        break;
+                    case Library::Gmp: mpz_gcd(g, a[i].gmp, b[i].gmp); break;
                     case Library::Boost:
                         benchmark::DoNotOptimize(BoostInt(boost::multiprecision::gcd(a[i].boost, b[i].boost)));
                         break;
@@ -242,9 +216,7 @@ void RegisterFactorialAndPower() {
                                                  case Library::Ours:
                                                      benchmark::DoNotOptimize(BigInteger::Factorial(1000));
                                                      break;
-                                                 case Library::Gmp:
-                                                     mpz_fac_ui(f, 1000);
-                                                     break;
+                                                 case Library::Gmp: mpz_fac_ui(f, 1000); break;
                                                  case Library::Boost: {
                                                      BoostInt product = 1;
                                                      for (unsigned k = 2; k <= 1000; ++k) product *= k;
@@ -264,9 +236,7 @@ void RegisterFactorialAndPower() {
                                                  case Library::Ours:
                                                      benchmark::DoNotOptimize(BigInteger::Pow(2, 10000));
                                                      break;
-                                                 case Library::Gmp:
-                                                     mpz_ui_pow_ui(p, 2, 10000);
-                                                     break;
+                                                 case Library::Gmp: mpz_ui_pow_ui(p, 2, 10000); break;
                                                  case Library::Boost:
                                                      benchmark::DoNotOptimize(BoostInt(pow(BoostInt(2), 10000)));
                                                      break;
@@ -338,7 +308,8 @@ void RegisterInPlaceProducts() {
 // Reduced fractions whose parts have `digits` digits before reduction, one in four negative, as the
 // values of a running computation are: results of earlier reductions.
 std::vector<BigRational> RandomFractions(std::size_t digits, std::uint64_t seed) {
-    const std::vector<Operand> numerators = RandomOperands(digits, seed), denominators = RandomOperands(digits, seed + 1);
+    const std::vector<Operand> numerators = RandomOperands(digits, seed),
+                               denominators = RandomOperands(digits, seed + 1);
     std::vector<BigRational> fractions;
     for (int i = 0; i < kOperandCount; ++i) {
         BigRational value(numerators[i].ours, denominators[i].ours);
@@ -359,7 +330,8 @@ void RegisterRationalAdd(std::size_t digits) {
             std::vector<mpq_t> gmp(kOperandCount);
             std::vector<BoostRational> boost;
             for (int k = 0; k < kOperandCount; ++k) {
-                const std::string numerator = ours[k].Numerator().ToString(), denominator = ours[k].Denominator().ToString();
+                const std::string numerator = ours[k].Numerator().ToString(),
+                                  denominator = ours[k].Denominator().ToString();
                 mpq_init(gmp[k]);
                 mpq_set_str(gmp[k], (numerator + "/" + denominator).c_str(), 10);
                 mpq_canonicalize(gmp[k]);
@@ -370,15 +342,9 @@ void RegisterRationalAdd(std::size_t digits) {
             Measure(state, library, [&](std::size_t i) {
                 const std::size_t j = (i + 1) % kOperandCount;
                 switch (library) {
-                    case Library::Ours:
-                        benchmark::DoNotOptimize(BigRational::Add(ours[i], ours[j], true));
-                        break;
-                    case Library::Gmp:
-                        mpq_add(sum, gmp[i], gmp[j]);
-                        break;
-                    case Library::Boost:
-                        benchmark::DoNotOptimize(BoostRational(boost[i] + boost[j]));
-                        break;
+                    case Library::Ours: benchmark::DoNotOptimize(BigRational::Add(ours[i], ours[j], true)); break;
+                    case Library::Gmp: mpq_add(sum, gmp[i], gmp[j]); break;
+                    case Library::Boost: benchmark::DoNotOptimize(BoostRational(boost[i] + boost[j])); break;
                 }
             });
             mpq_clear(sum);
@@ -402,13 +368,30 @@ void RegisterSmallValues() {
 
 // The library goals, as ratios to GMP.
 const std::map<std::string, double> kGoals = {
-    {"multiply/100", 2},       {"multiply/1000", 2},       {"multiply/10000", 2},    {"multiply/100000", 2.5},
-    {"multiply/1000000", 2.5}, {"factorial-loop/1000", 1.5}, {"doubling-loop/2^10000", 1.5},
-    {"divide/100", 3},         {"divide/1000", 4},         {"divide/10000", 5},      {"divide/100000", 2.5},
-    {"to-text/1000", 3},       {"to-text/10000", 3},       {"to-text/100000", 2.5},  {"to-text/1000000", 2.5},
-    {"parse/1000", 2},         {"parse/10000", 3},         {"parse/100000", 2.5},    {"parse/1000000", 2.5},
-    {"gcd/100", 3},            {"gcd/1000", 3},            {"gcd/10000", 4},
-    {"rational-add/100", 4}, {"rational-add/1000", 4},
+    {"multiply/100", 2},
+    {"multiply/1000", 2},
+    {"multiply/10000", 2},
+    {"multiply/100000", 2.5},
+    {"multiply/1000000", 2.5},
+    {"factorial-loop/1000", 1.5},
+    {"doubling-loop/2^10000", 1.5},
+    {"divide/100", 3},
+    {"divide/1000", 4},
+    {"divide/10000", 5},
+    {"divide/100000", 2.5},
+    {"to-text/1000", 3},
+    {"to-text/10000", 3},
+    {"to-text/100000", 2.5},
+    {"to-text/1000000", 2.5},
+    {"parse/1000", 2},
+    {"parse/10000", 3},
+    {"parse/100000", 2.5},
+    {"parse/1000000", 2.5},
+    {"gcd/100", 3},
+    {"gcd/1000", 3},
+    {"gcd/10000", 4},
+    {"rational-add/100", 4},
+    {"rational-add/1000", 4},
 };
 
 // Prints the console report, then each case's times as ratios to GMP.

@@ -3,8 +3,8 @@
 // The engine's physics (transform sync, step, contact tracking, ray casts through the
 // components) runs beside the same work done with raw Bullet calls; after the runs it prints the
 // time per step of each and the wrapper's overhead.
-#include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>

@@ -108,10 +108,11 @@ void BuildDogfight() {
 
     for (int i = 0; i < 14; ++i) {
         const float angle = static_cast<float>(i) * 0.9f;
-        GameObject& cloud = Place("Cloud", {std::sin(angle) * (60.0f + 25.0f * static_cast<float>(i)),
-                                            90.0f + static_cast<float>(i % 4) * 18.0f,
-                                            std::cos(angle) * 40.0f + 60.0f + 30.0f * static_cast<float>(i)},
-                                  {0, static_cast<float>(i) * 37.0f, 0});
+        GameObject& cloud =
+            Place("Cloud",
+                  {std::sin(angle) * (60.0f + 25.0f * static_cast<float>(i)), 90.0f + static_cast<float>(i % 4) * 18.0f,
+                   std::cos(angle) * 40.0f + 60.0f + 30.0f * static_cast<float>(i)},
+                  {0, static_cast<float>(i) * 37.0f, 0});
         cloud.Transform().SetLocalScale(Vector3::One() * (1.0f + static_cast<float>(i % 3) * 0.5f));
         AddMesh(cloud, ProceduralMeshes::CloudPuff());
     }

@@ -64,9 +64,10 @@ std::string SceneText(int count) {
         if (!IsChainRoot(i)) {
             text += ", \"parent\": \"u" + std::to_string(i - 1) + "\"";
         }
-        text += ", \"position\": [1, 2, 3], \"rotation\": [0, 90, 0], \"components\": [{\"type\": \"BenchUnit\", "
-                "\"fields\": {\"speed\": 12.5, \"health\": 80, \"offset\": [0, 1, 0], \"tint\": \"#FF8000\", "
-                "\"role\": \"Escort\"";
+        text +=
+            ", \"position\": [1, 2, 3], \"rotation\": [0, 90, 0], \"components\": [{\"type\": \"BenchUnit\", "
+            "\"fields\": {\"speed\": 12.5, \"health\": 80, \"offset\": [0, 1, 0], \"tint\": \"#FF8000\", "
+            "\"role\": \"Escort\"";
         if (!IsChainRoot(i)) {
             text += ", \"parentUnit\": {\"ref\": \"u" + std::to_string(i - 1) + "\"}";
         }

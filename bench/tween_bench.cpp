@@ -26,9 +26,9 @@ constexpr std::uint16_t kDurationMilliseconds = 60000;
 constexpr std::int64_t kFramesBeforeRewind = kDurationMilliseconds / kFrameMilliseconds - 1;
 
 void SetPerTweenCounter(benchmark::State& state) {
-    state.counters["per_tween"] = benchmark::Counter(
-        static_cast<double>(state.range(0)),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Ours(benchmark::State& state) {
@@ -39,8 +39,7 @@ void Ours(benchmark::State& state) {
     std::vector<float> values(count, 0.0f);
     for (float& value : values) {
         float* target = &value;
-        Engine::Tweens::To([target] { return *target; }, [target](float v) { *target = v; }, 1.0f,
-                           kDurationSeconds)
+        Engine::Tweens::To([target] { return *target; }, [target](float v) { *target = v; }, 1.0f, kDurationSeconds)
             .SetEase(Engine::Ease::InOutQuad)
             .SetLoops(-1);
     }
@@ -60,10 +59,7 @@ void Tweeny(benchmark::State& state) {
     std::vector<tweeny::tween<float>> tweens;
     tweens.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        tweens.push_back(tweeny::from(0.0f)
-                             .to(1.0f)
-                             .during(kDurationMilliseconds)
-                             .via(tweeny::easing::quadraticInOut));
+        tweens.push_back(tweeny::from(0.0f).to(1.0f).during(kDurationMilliseconds).via(tweeny::easing::quadraticInOut));
     }
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 #include "engine/EngineComponents.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"

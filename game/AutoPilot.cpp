@@ -133,8 +133,8 @@ void AutoPilot::DragTowards(Engine::Vector3 aimPoint) {
     const auto width = static_cast<float>(Engine::Input::ScreenWidth());
     const auto height = static_cast<float>(Engine::Input::ScreenHeight());
     const Engine::Vector2 next = finger_ + move;
-    const bool offScreen = next.x < 0.1f * width || next.x > 0.9f * width || next.y < 0.15f * height ||
-                           next.y > 0.85f * height;
+    const bool offScreen =
+        next.x < 0.1f * width || next.x > 0.9f * width || next.y < 0.15f * height || next.y > 0.85f * height;
     if (held_ && offScreen) {
         // Out of room: lift the finger and put it down again in the middle.
         Release();

@@ -75,8 +75,9 @@ void F16Enemy::OnTriggerEnter(Engine::Collider& other) {
     // A wreck hit again explodes again, but the director counts each enemy once.
     const bool firstHit = !_killed;
     Explode();
-    TraceGameEvent(firstHit ? "enemy_down" : "enemy_wreck_hit",
-                   [&] { return nlohmann::json{{"name", Name()}, {"by", missile->Name()}}; });
+    TraceGameEvent(firstHit ? "enemy_down" : "enemy_wreck_hit", [&] {
+        return nlohmann::json{{"name", Name()}, {"by", missile->Name()}};
+    });
     if (firstHit) {
         AirCombatManager::Instance().OnEnemyDown();
     }

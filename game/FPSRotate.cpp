@@ -23,7 +23,8 @@ void FPSRotate::Describe(Engine::FieldTable& fields) {
 }
 
 void FPSRotate::Start() {
-    Engine::GestureService::OnFingerUpdate(*this, [this](const Engine::GestureFinger& finger) { AimWithFinger(finger); });
+    Engine::GestureService::OnFingerUpdate(*this,
+                                           [this](const Engine::GestureFinger& finger) { AimWithFinger(finger); });
 }
 
 void FPSRotate::AimWithFinger(const Engine::GestureFinger& finger) {

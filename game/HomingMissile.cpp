@@ -41,9 +41,8 @@ HomingMissile* HomingMissile::Launch(Engine::GameObject& clone, Engine::Ref<Engi
     clone.SetActive(true);
     missile->target = std::move(target);
     TraceGameEvent("missile_launched", [&] {
-        return nlohmann::json{{"name", clone.Name()},
-                              {"by", by},
-                              {"target", missile->target ? missile->target->Name() : std::string()}};
+        return nlohmann::json{
+            {"name", clone.Name()}, {"by", by}, {"target", missile->target ? missile->target->Name() : std::string()}};
     });
     return missile;
 }

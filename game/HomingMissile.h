@@ -22,8 +22,7 @@ public:
     // activates it and sets its target; `by` names the launcher in the trace. A clone without a
     // HomingMissile is a configuration error: it is destroyed, with an error in the log, and
     // null is returned.
-    static HomingMissile* Launch(Engine::GameObject& clone, Engine::Ref<Engine::Transform> target,
-                                 std::string_view by);
+    static HomingMissile* Launch(Engine::GameObject& clone, Engine::Ref<Engine::Transform> target, std::string_view by);
     // Removes the missile's blip and destroys it at the end of the frame; `by` names what
     // destroyed it in the trace. Repeated calls only repeat the destroy request.
     void Kill(std::string_view by = {});

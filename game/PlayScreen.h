@@ -37,9 +37,7 @@ public:
     static Engine::Vector2 ScreenCentre(const Engine::GameObject& element);
 
 private:
-    static bool Shown(const Engine::Ref<Engine::GameObject>& object) {
-        return object && object->ActiveInHierarchy();
-    }
+    static bool Shown(const Engine::Ref<Engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
 
     Engine::Ref<AirCombatManager> director_;
     Engine::Ref<Engine::GameObject> winScreen_;

@@ -56,9 +56,7 @@ void FramePerSecond::OnDisable() {
     }
 }
 
-void FramePerSecond::Update() {
-    deltaTime_ += (Engine::Time::UnscaledDeltaTime() - deltaTime_) * NewestFrameWeight;
-}
+void FramePerSecond::Update() { deltaTime_ += (Engine::Time::UnscaledDeltaTime() - deltaTime_) * NewestFrameWeight; }
 
 void FramePerSecond::LateUpdate() {
     if (!label_) {

@@ -114,8 +114,7 @@ Vector2 GameUtility::GetCanvasPositionFromWorldPosition(Vector3 worldPos, const 
 Vector3 GameUtility::MouseWorldPosition(float z) {
     const Engine::Camera& camera = MainCamera();
     const Vector3 pointer = Engine::Input::MousePosition();
-    const Vector3 world =
-        camera.ScreenToWorldPoint(Vector3(pointer.x, pointer.y, camera.Transform().Position().z));
+    const Vector3 world = camera.ScreenToWorldPoint(Vector3(pointer.x, pointer.y, camera.Transform().Position().z));
     return {world.x, world.y, z};
 }
 
@@ -140,7 +139,7 @@ std::string GameUtility::FormatFloatToReadableString(float value) {
     while (quotient >= 1000.0) {
         quotient /= 1000.0;
     }
-    const char* suffix = roundedFloat >= 1e15f ? "Q"
+    const char* suffix = roundedFloat >= 1e15f   ? "Q"
                          : roundedFloat >= 1e12f ? "T"
                          : roundedFloat >= 1e9f  ? "B"
                          : roundedFloat >= 1e6f  ? "M"
@@ -242,8 +241,8 @@ void GameUtility::FloodFillMatrix(IntMatrix& mat, int x, int y, int prevV, int n
     while (!pending.empty()) {
         const auto [atX, atY] = pending.front();
         pending.pop_front();
-        for (const auto& [nextX, nextY] : {std::pair{atX + 1, atY}, std::pair{atX - 1, atY}, std::pair{atX, atY + 1},
-                                          std::pair{atX, atY - 1}}) {
+        for (const auto& [nextX, nextY] :
+             {std::pair{atX + 1, atY}, std::pair{atX - 1, atY}, std::pair{atX, atY + 1}, std::pair{atX, atY - 1}}) {
             if (fill(nextX, nextY)) {
                 pending.emplace_back(nextX, nextY);
             }

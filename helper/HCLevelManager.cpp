@@ -23,8 +23,8 @@ void HCLevelManager::Init() {
     inited_ = true;
     int saved = Engine::PlayerPrefs::GetInt(LevelKey, 0);
     if (saved < 0) {
-        Engine::Debug::LogWarning(fmt::format("HCLevelManager: the saved level counter {} is negative; it reads as 0",
-                                              saved));
+        Engine::Debug::LogWarning(
+            fmt::format("HCLevelManager: the saved level counter {} is negative; it reads as 0", saved));
         saved = 0;
     }
     globalLevelIndex_ = saved;
@@ -38,10 +38,9 @@ void HCLevelManager::Init() {
         }
     }
     if (Engine::Trace::IsOpen()) {
-        Engine::Trace::Write("level_counter_read", {{"key", LevelKey},
-                                                    {"value", saved},
-                                                    {"levelIndex", levelIndex_},
-                                                    {"forced", forceLevel_}});
+        Engine::Trace::Write(
+            "level_counter_read",
+            {{"key", LevelKey}, {"value", saved}, {"levelIndex", levelIndex_}, {"forced", forceLevel_}});
     }
 }
 
@@ -56,9 +55,9 @@ void HCLevelManager::GenerateCurrentLevel() {
         return;
     }
     if (levelIndex_ < 0 || levelIndex_ >= count) {
-        Engine::Debug::LogError(fmt::format(
-            "HCLevelManager: level index {} is outside its {} level templates: no level is generated", levelIndex_,
-            count));
+        Engine::Debug::LogError(
+            fmt::format("HCLevelManager: level index {} is outside its {} level templates: no level is generated",
+                        levelIndex_, count));
         return;
     }
     const Engine::Ref<Engine::GameObject>& levelTemplate = levelPrefabs_[static_cast<std::size_t>(levelIndex_)];

@@ -1,14 +1,6 @@
 #include "helper/HelperComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "helper/world/BounceAnimation.h"
-#include "helper/world/CameraFOVAspectRatio.h"
-#include "helper/world/LookAtEuler.h"
-#include "helper/world/MaterialTiler.h"
-#include "helper/world/PositionClamper.h"
-#include "helper/world/RandomBlinkFadeLight.h"
-#include "helper/world/SimpleMoveLoop1D.h"
-#include "helper/world/TouchPlane.h"
 #include "helper/AudioPool.h"
 #include "helper/FramePerSecond.h"
 #include "helper/HCLevelManager.h"
@@ -16,8 +8,16 @@
 #include "helper/PrefabReferencer.h"
 #include "helper/SceneLoader.h"
 #include "helper/ui/FaderUI.h"
+#include "helper/world/BounceAnimation.h"
+#include "helper/world/CameraFOVAspectRatio.h"
+#include "helper/world/LookAtEuler.h"
+#include "helper/world/MaterialTiler.h"
+#include "helper/world/PositionClamper.h"
+#include "helper/world/RandomBlinkFadeLight.h"
 #include "helper/world/Rotator.h"
 #include "helper/world/ScaleAnimationLoop.h"
+#include "helper/world/SimpleMoveLoop1D.h"
+#include "helper/world/TouchPlane.h"
 
 namespace Vesk::Helper {
 

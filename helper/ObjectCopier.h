@@ -19,14 +19,12 @@ public:
     // serializable." (parameter "source") unless T is registered with TypeRegistry (the
     // framework's own types are, see SerializationManager::Init).
     template <class T>
-        requires std::derived_from<T, Serializable>
-    static std::unique_ptr<T> Clone(const T& source) {
-        return Clone(&source);
-    }
+    requires std::derived_from<T, Serializable>
+    static std::unique_ptr<T> Clone(const T& source) { return Clone(&source); }
 
     // The same; null for a null source (after the check of T).
     template <class T>
-        requires std::derived_from<T, Serializable>
+    requires std::derived_from<T, Serializable>
     static std::unique_ptr<T> Clone(const T* source) {
         RequireSerializable<T>();
         if (source == nullptr) return nullptr;
@@ -34,10 +32,8 @@ public:
     }
 
     template <class T>
-        requires std::derived_from<T, Serializable>
-    static std::unique_ptr<T> Clone(const std::unique_ptr<T>& source) {
-        return Clone(source.get());
-    }
+    requires std::derived_from<T, Serializable>
+    static std::unique_ptr<T> Clone(const std::unique_ptr<T>& source) { return Clone(source.get()); }
 
 private:
     template <class T>

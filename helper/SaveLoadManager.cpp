@@ -112,8 +112,8 @@ HugeNumber SaveLoadManager::GetCollectedOfflineGold() {
     const std::string stored = Engine::PlayerPrefs::GetString(COLLECTED_OFFLINE_GOLD);
     const Base::Culture& culture = CollectedOfflineGoldCulture();
     if (!IsStoredHugeNumberText(stored, culture)) {
-        Engine::Debug::LogWarning(fmt::format("The stored {} \"{}\" is not an amount; it counts as zero.",
-                                              COLLECTED_OFFLINE_GOLD, stored));
+        Engine::Debug::LogWarning(
+            fmt::format("The stored {} \"{}\" is not an amount; it counts as zero.", COLLECTED_OFFLINE_GOLD, stored));
         return HugeNumber(0);
     }
     return HugeNumber::Parse(stored, culture);
@@ -149,8 +149,9 @@ std::int64_t SaveLoadManager::LocalNowTicks() {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(
-        now.time_since_epoch());
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(
+            now.time_since_epoch());
     return kUnixEpochTicks + sinceEpoch.count() + static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
 }
 
@@ -161,6 +162,8 @@ void SaveLoadManager::SetFlag(std::string_view key, bool value) {
 
 bool SaveLoadManager::GetFlag(std::string_view key) { return Engine::PlayerPrefs::GetInt(key) == 1; }
 
-void SaveLoadManager::StoreQuitTime() { Engine::PlayerPrefs::SetString(LAST_QUIT_TIME, std::to_string(LocalNowTicks())); }
+void SaveLoadManager::StoreQuitTime() {
+    Engine::PlayerPrefs::SetString(LAST_QUIT_TIME, std::to_string(LocalNowTicks()));
+}
 
 }  // namespace Vesk::Helper

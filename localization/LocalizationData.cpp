@@ -34,8 +34,8 @@ std::string LocalizationData::TablePath(GameLanguage language, LocalizedType typ
     return "Localization/" + std::string(LanguageName(language)) + "/" + std::string(TypeName(type));
 }
 
-std::string LocalizationData::GetValueByCode(LocalizedType type, std::string_view code,
-                                             std::string_view defaultString, std::string_view columnName) const {
+std::string LocalizationData::GetValueByCode(LocalizedType type, std::string_view code, std::string_view defaultString,
+                                             std::string_view columnName) const {
     const CSVObject* table = nullptr;
     switch (type) {
         case LocalizedType::UI: table = &uiCSV_; break;

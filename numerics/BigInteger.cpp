@@ -136,7 +136,8 @@ void AppendDigits(std::string& text, std::span<const Limb> magnitude, std::uint3
         const std::size_t start = text.size();
         text.resize(start + count);
         char symbols[256];
-        for (std::size_t i = 0; i < std::min<std::size_t>(alphabet.Size(), 256); ++i) symbols[i] = alphabet.Symbol(i)[0];
+        for (std::size_t i = 0; i < std::min<std::size_t>(alphabet.Size(), 256); ++i)
+            symbols[i] = alphabet.Symbol(i)[0];
         for (std::size_t i = 0; i < count; ++i) text[start + i] = symbols[values[i]];
         return;
     }
@@ -241,12 +242,10 @@ BigInteger::BigInteger(long long mantissa, long long exponent) : BigInteger(mant
 
 BigInteger::BigInteger(std::span<const std::uint32_t> words, std::optional<bool> sign) {
     const std::size_t n32 = words.size();
-    if (!sign.has_value() || std::all_of(words.begin(), words.end(), [](std::uint32_t w) { return w == 0; }))
-        return;
+    if (!sign.has_value() || std::all_of(words.begin(), words.end(), [](std::uint32_t w) { return w == 0; })) return;
     LimbVector limbs;
     limbs.resize((n32 + 1) / 2);
-    for (std::size_t i = 0; i < n32; ++i)
-        limbs[i / 2] |= static_cast<Limb>(words[n32 - 1 - i]) << (32 * (i % 2));
+    for (std::size_t i = 0; i < n32; ++i) limbs[i / 2] |= static_cast<Limb>(words[n32 - 1 - i]) << (32 * (i % 2));
     if (!*sign) {
         // magnitude = 2^(32·n32) − words
         for (std::size_t i = 0; i < limbs.size(); ++i) limbs[i] = ~limbs[i];
@@ -262,8 +261,7 @@ BigInteger::BigInteger(std::span<const std::uint32_t> words, std::optional<bool>
     SetMagnitude(std::move(limbs), !*sign);
 }
 
-BigInteger::BigInteger(std::span<const std::uint32_t> words)
-    : BigInteger(words, std::optional<bool>(true)) {}
+BigInteger::BigInteger(std::span<const std::uint32_t> words) : BigInteger(words, std::optional<bool>(true)) {}
 
 void BigInteger::SetMagnitude(LimbVector&& magnitude, bool negative) noexcept {
     magnitude_ = std::move(magnitude);
@@ -499,12 +497,9 @@ BigInteger BigInteger::Negate(const BigInteger& value) {
             r.sign_ = static_cast<std::int8_t>(-r.sign_);
             return r;
         }
-        case SpecialValues::PositiveInfinity:
-            return NegativeInfinity();
-        case SpecialValues::NegativeInfinity:
-            return PositiveInfinity();
-        case SpecialValues::NaN:
-            break;
+        case SpecialValues::PositiveInfinity: return NegativeInfinity();
+        case SpecialValues::NegativeInfinity: return PositiveInfinity();
+        case SpecialValues::NaN: break;
     }
     return NaN();
 }
@@ -604,7 +599,9 @@ BigInteger BigInteger::ApplyBitwise(const BigInteger& a, const BigInteger& b, Op
     return FromMagnitude(std::move(x), negative);
 }
 
-BigInteger BigInteger::Xor(const BigInteger& a, const BigInteger& b) { return ApplyBitwise(a, b, std::bit_xor<Limb>()); }
+BigInteger BigInteger::Xor(const BigInteger& a, const BigInteger& b) {
+    return ApplyBitwise(a, b, std::bit_xor<Limb>());
+}
 BigInteger BigInteger::BitwiseAnd(const BigInteger& a, const BigInteger& b) {
     return ApplyBitwise(a, b, std::bit_and<Limb>());
 }
@@ -854,14 +851,10 @@ std::string BigInteger::ToString(std::string_view, const Base::Culture&) const {
 
 std::string BigInteger::ToString(int radix, std::string_view digits, bool commaSeparated) const {
     switch (specialValue_) {
-        case SpecialValues::NaN:
-            return "NaN";
-        case SpecialValues::PositiveInfinity:
-            return "+∞";
-        case SpecialValues::NegativeInfinity:
-            return "-∞";
-        case SpecialValues::None:
-            break;
+        case SpecialValues::NaN: return "NaN";
+        case SpecialValues::PositiveInfinity: return "+∞";
+        case SpecialValues::NegativeInfinity: return "-∞";
+        case SpecialValues::None: break;
     }
     if (digits.empty())
         throw Base::ArgumentNullException(ResourceManager::GetMessage("ArgNull_ParamCantNull", "digits"), "digits");

@@ -292,8 +292,12 @@ BigRational BigRational::Add(const BigRational& x, const BigRational& y, bool si
     if (simplify && CanReduceOperands(x, y)) return ReducedSum(x, y, false);
     return Reduced(x + y, simplify);
 }
-BigRational BigRational::Add(const BigRational& x, const BigInteger& s, bool simplify) { return Reduced(x + s, simplify); }
-BigRational BigRational::Add(const BigInteger& s, const BigRational& x, bool simplify) { return Reduced(s + x, simplify); }
+BigRational BigRational::Add(const BigRational& x, const BigInteger& s, bool simplify) {
+    return Reduced(x + s, simplify);
+}
+BigRational BigRational::Add(const BigInteger& s, const BigRational& x, bool simplify) {
+    return Reduced(s + x, simplify);
+}
 BigRational BigRational::Subtract(const BigRational& x, const BigRational& y, bool simplify) {
     if (simplify && CanReduceOperands(x, y)) return ReducedSum(x, y, true);
     return Reduced(x - y, simplify);
@@ -364,8 +368,7 @@ BigRational BigRational::Pow(const BigRational& baseValue, const BigInteger& exp
     BigRational base = baseValue;
     BigInteger remaining = exponent;
     if (remaining.IsNegative()) {
-        if (baseValue.IsZero())
-            throw Base::ArgumentException("cannot raise zero to a negative power", "baseValue");
+        if (baseValue.IsZero()) throw Base::ArgumentException("cannot raise zero to a negative power", "baseValue");
         base = Reciprocal(baseValue, simplify);
         remaining = -remaining;
     }
@@ -590,9 +593,7 @@ std::ostream& operator<<(std::ostream& out, const BigRational& value) { return o
 
 // ----- comparison ---------------------------------------------------------------------------
 
-std::int32_t BigRational::GetHashCode() const noexcept {
-    return numerator_.GetHashCode() ^ denominator_.GetHashCode();
-}
+std::int32_t BigRational::GetHashCode() const noexcept { return numerator_.GetHashCode() ^ denominator_.GetHashCode(); }
 
 int BigRational::CompareFinite(const BigRational& x, const BigRational& y) {
     const bool xFlip = x.denominator_.IsNegative();

@@ -40,8 +40,8 @@ public:
     BigRational(const BigInteger& whole, const BigInteger& numerator, BigInteger denominator);
     BigRational(BigInteger value);  // NOLINT(google-explicit-constructor)
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    BigRational(T value) : BigRational(BigInteger(value)) {}  // NOLINT(google-explicit-constructor)
+    requires(!std::same_as<T, bool>) BigRational(T value)
+        : BigRational(BigInteger(value)) {}  // NOLINT(google-explicit-constructor)
     // The digits of the value's default text in the current culture, over a power of ten:
     // 0.1f gives 1/10, 2.5 gives 25/10, 100000f gives 100000000000/1000000. NaN and the
     // infinities give the matching special values.
@@ -168,30 +168,54 @@ public:
 
     // Built-in numbers on either side: integers as BigInteger operands, floating values converted.
     template <BuiltInNumber T>
-    friend BigRational operator+(const BigRational& x, T v) { return x + Operand(v); }
+    friend BigRational operator+(const BigRational& x, T v) {
+        return x + Operand(v);
+    }
     template <BuiltInNumber T>
-    friend BigRational operator+(T v, const BigRational& x) { return Operand(v) + x; }
+    friend BigRational operator+(T v, const BigRational& x) {
+        return Operand(v) + x;
+    }
     template <BuiltInNumber T>
-    friend BigRational operator-(const BigRational& x, T v) { return x - Operand(v); }
+    friend BigRational operator-(const BigRational& x, T v) {
+        return x - Operand(v);
+    }
     template <BuiltInNumber T>
-    friend BigRational operator-(T v, const BigRational& x) { return Operand(v) - x; }
+    friend BigRational operator-(T v, const BigRational& x) {
+        return Operand(v) - x;
+    }
     template <BuiltInNumber T>
-    friend BigRational operator*(const BigRational& x, T v) { return x * Operand(v); }
+    friend BigRational operator*(const BigRational& x, T v) {
+        return x * Operand(v);
+    }
     template <BuiltInNumber T>
-    friend BigRational operator*(T v, const BigRational& x) { return Operand(v) * x; }
+    friend BigRational operator*(T v, const BigRational& x) {
+        return Operand(v) * x;
+    }
     template <BuiltInNumber T>
-    friend BigRational operator/(const BigRational& x, T v) { return x / Operand(v); }
+    friend BigRational operator/(const BigRational& x, T v) {
+        return x / Operand(v);
+    }
     template <BuiltInNumber T>
-    friend BigRational operator/(T v, const BigRational& x) { return Operand(v) / x; }
+    friend BigRational operator/(T v, const BigRational& x) {
+        return Operand(v) / x;
+    }
 
     template <class T>
-    BigRational& operator+=(const T& v) { return *this = *this + v; }
+    BigRational& operator+=(const T& v) {
+        return *this = *this + v;
+    }
     template <class T>
-    BigRational& operator-=(const T& v) { return *this = *this - v; }
+    BigRational& operator-=(const T& v) {
+        return *this = *this - v;
+    }
     template <class T>
-    BigRational& operator*=(const T& v) { return *this = *this * v; }
+    BigRational& operator*=(const T& v) {
+        return *this = *this * v;
+    }
     template <class T>
-    BigRational& operator/=(const T& v) { return *this = *this / v; }
+    BigRational& operator/=(const T& v) {
+        return *this = *this / v;
+    }
     BigRational& operator%=(const BigRational& v) { return *this = *this % v; }
     // Special values stay as they are.
     BigRational& operator++() { return *this = Increment(*this); }

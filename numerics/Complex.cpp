@@ -80,7 +80,8 @@ std::string FormatReal(double value, std::string_view format, const Base::Cultur
     } catch (const fmt::format_error& error) {
         throw Base::FormatException(error.what(), "format");
     }
-    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, culture.DecimalSeparator());
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, culture.DecimalSeparator());
     LocalizeSign(text, culture);
     return text;
 }
@@ -293,9 +294,7 @@ int Complex::CompareTo(const Complex& other) const {
     return other < *this ? 1 : -1;
 }
 
-std::size_t Complex::GetHashCode() const {
-    return std::hash<double>{}(real_) ^ std::hash<double>{}(imaginary_);
-}
+std::size_t Complex::GetHashCode() const { return std::hash<double>{}(real_) ^ std::hash<double>{}(imaginary_); }
 
 std::string Complex::ToString() const { return ToString({}, Base::Culture::Invariant()); }
 
@@ -310,7 +309,8 @@ Complex Complex::Parse(std::string_view num) { return Parse(num, Base::Culture::
 
 Complex Complex::Parse(std::string_view num, const Base::Culture& provider) {
     if (num.empty()) {
-        throw Base::ArgumentNullException(Resources::ResourceManager::GetMessage("ArgNull_ParamCantNull", "num"), "num");
+        throw Base::ArgumentNullException(Resources::ResourceManager::GetMessage("ArgNull_ParamCantNull", "num"),
+                                          "num");
     }
     const bool negative = num.front() == '-';
     const auto pieces = SplitAtSigns(num);

@@ -25,10 +25,8 @@ public:
     constexpr bool IsInSet(DomainSets element) const noexcept { return set_ >= element; }
     // True when the number says it lies in this domain.
     template <class T>
-        requires requires(const T& element, const DomainSet& domain) { element.IsInDomain(domain); }
-    bool IsInSet(const T& element) const {
-        return element.IsInDomain(*this);
-    }
+    requires requires(const T& element, const DomainSet& domain) { element.IsInDomain(domain); }
+    bool IsInSet(const T& element) const { return element.IsInDomain(*this); }
 
     // The larger and the smaller of the two domains.
     constexpr DomainSet Union(DomainSet other) const noexcept { return set_ >= other.set_ ? *this : other; }

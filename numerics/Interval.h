@@ -20,7 +20,7 @@
 namespace Mervane::Numerics {
 
 template <class T>
-    requires IMathComparison<T> && IMathEqualComparison<T> && std::default_initializable<T>
+requires IMathComparison<T> && IMathEqualComparison<T> && std::default_initializable<T>
 class Interval {
 public:
     // From an empty value to an empty value, open.
@@ -86,8 +86,7 @@ public:
     }
     bool Equals(const Interval& other) const { return *this == other; }
 
-    std::size_t GetHashCode() const
-        requires requires(const T& value) { std::hash<T>{}(value); }
+    std::size_t GetHashCode() const requires requires(const T& value) { std::hash<T>{}(value); }
     {
         return std::hash<T>{}(minimum_) ^ std::hash<T>{}(maximum_) ^ std::hash<Numerics::DomainSet>{}(domainSet_) ^
                std::hash<int>{}(static_cast<int>(type_));

@@ -34,12 +34,12 @@ int JosephusProblem::Solve(int elementCount, int stride, int startPosition) {
 std::int64_t JosephusProblem::Survivor(std::int64_t elementCount, std::int64_t stride, std::int64_t startPosition) {
     using Resources::ResourceManager;
     if (elementCount <= 0) {
-        throw Base::ArgumentOutOfRangeException(ResourceManager::GetMessage("ArgOutRang_ParamMustGreaterEqual", "n", "1"),
-                                                "n");
+        throw Base::ArgumentOutOfRangeException(
+            ResourceManager::GetMessage("ArgOutRang_ParamMustGreaterEqual", "n", "1"), "n");
     }
     if (stride <= 0) {
-        throw Base::ArgumentOutOfRangeException(ResourceManager::GetMessage("ArgOutRang_ParamMustGreaterEqual", "s", "1"),
-                                                "s");
+        throw Base::ArgumentOutOfRangeException(
+            ResourceManager::GetMessage("ArgOutRang_ParamMustGreaterEqual", "s", "1"), "s");
     }
     if (startPosition <= 0) startPosition += (-startPosition / stride + 1) * stride;
     // Starting elsewhere only turns the circle.

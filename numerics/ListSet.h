@@ -52,7 +52,9 @@ bool IsInDomain(Numerics::DomainSet domain, const T& item) {
 // culture's default text, anything else as fmt prints it.
 template <class T>
 std::string Text(const T& item) {
-    if constexpr (requires { { item.ToString() } -> std::convertible_to<std::string>; }) {
+    if constexpr (requires {
+                      { item.ToString() } -> std::convertible_to<std::string>;
+                  }) {
         return item.ToString();
     } else if constexpr (std::floating_point<T>) {
         return Base::ToString(static_cast<double>(item));
@@ -136,9 +138,10 @@ public:
     // Copies the items to array from arrayIndex on; too little room raises ArgumentException.
     void CopyTo(std::span<T> array, std::size_t arrayIndex) const {
         if (arrayIndex > array.size() || array.size() - arrayIndex < items_.size()) {
-            throw Base::ArgumentException(Resources::ResourceManager::GetMessage(
-                                              "ArgOutRang_ArrayMinSize", "array", std::to_string(arrayIndex + items_.size())),
-                                          "array");
+            throw Base::ArgumentException(
+                Resources::ResourceManager::GetMessage("ArgOutRang_ArrayMinSize", "array",
+                                                       std::to_string(arrayIndex + items_.size())),
+                "array");
         }
         std::copy(items_.begin(), items_.end(), array.begin() + static_cast<std::ptrdiff_t>(arrayIndex));
     }

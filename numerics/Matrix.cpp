@@ -20,9 +20,8 @@ std::string Labelled(std::string_view name, int value) {
 }
 
 std::size_t CodePointCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
@@ -35,9 +34,7 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
     }
 }
 
-[[noreturn]] void ThrowNotAMatrix() {
-    throw Base::ArgumentException(ResourceManager::GetMessage("Arg_ValIsntMatrix"));
-}
+[[noreturn]] void ThrowNotAMatrix() { throw Base::ArgumentException(ResourceManager::GetMessage("Arg_ValIsntMatrix")); }
 
 // Rows of cells, all of the first row's length; ragged rows are no matrix.
 Matrix FromRows(const std::vector<std::vector<Complex>>& rows) {
@@ -182,7 +179,7 @@ int Matrix::CompareTo(const Matrix& other) const {
 }
 
 std::size_t Matrix::GetHashCode() const {
-    std::size_t hash = std::hash<int>{}(sizeX_) * 31 + std::hash<int>{}(sizeY_);
+    std::size_t hash = std::hash<int>{}(sizeX_)*31 + std::hash<int>{}(sizeY_);
     for (const auto& cell : cells_) hash = hash * 1000003 ^ cell.GetHashCode();
     return hash;
 }
@@ -292,7 +289,8 @@ Complex Matrix::EliminationDeterminant(Matrix work) {
 Complex Matrix::CalcDeterminant(const Matrix& m) {
     if (m.sizeX_ != m.sizeY_) {
         throw Base::ArgumentOutOfRangeException(
-            ResourceManager::GetMessage("Arg_XMustEqualWithY", Labelled("m.SizeX", m.sizeX_), Labelled("m.SizeY", m.sizeY_)),
+            ResourceManager::GetMessage("Arg_XMustEqualWithY", Labelled("m.SizeX", m.sizeX_),
+                                        Labelled("m.SizeY", m.sizeY_)),
             "matrix");
     }
     if (m.sizeX_ == 0) {

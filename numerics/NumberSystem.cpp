@@ -134,9 +134,9 @@ std::string FractionText(double fraction, int to, const CodePoints& alphabet, in
 }  // namespace
 
 std::string NumberSystem::Convert(std::string_view num, int from, int to) {
-    return ConvertText(Base::ToUpperInvariant(num), from, to, DefaultChars,
-                       {DefaultMaxCount, true, true, Base::Culture::Current().DecimalSeparator(),
-                        "info.DecimalSepareator"});
+    return ConvertText(
+        Base::ToUpperInvariant(num), from, to, DefaultChars,
+        {DefaultMaxCount, true, true, Base::Culture::Current().DecimalSeparator(), "info.DecimalSepareator"});
 }
 
 std::string NumberSystem::Convert(std::string_view num, int from, int to, std::string_view chars) {
@@ -175,10 +175,10 @@ std::string NumberSystem::ConvertText(std::string_view num, int from, int to, st
     CodePoints text = Decode(num);
     if (!std::all_of(text.begin(), text.end(),
                      [&](char32_t c) { return isSeparator(c) || digitsOfFrom.find(c) != CodePoints::npos; })) {
-        throw Base::ArgumentException(ResourceManager::GetMessage("ArgOutRang_OnlyContainsCharsInRange", "num", "0",
-                                                                  Labelled("from", static_cast<std::size_t>(from)),
-                                                                  "chars"),
-                                      "num");
+        throw Base::ArgumentException(
+            ResourceManager::GetMessage("ArgOutRang_OnlyContainsCharsInRange", "num", "0",
+                                        Labelled("from", static_cast<std::size_t>(from)), "chars"),
+            "num");
     }
     if (std::any_of(alphabet.begin(), alphabet.end(), isSeparator)) {
         throw Base::ArgumentException(
@@ -193,9 +193,10 @@ std::string NumberSystem::ConvertText(std::string_view num, int from, int to, st
     std::vector<CodePoints> pieces;
     if (isSeparator(text.front())) pieces.emplace_back(1, alphabet[0]);
     for (std::size_t start = 0; start < text.size();) {
-        const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), isSeparator) -
-                         text.begin();
-        if (static_cast<std::size_t>(end) > start) pieces.push_back(text.substr(start, static_cast<std::size_t>(end) - start));
+        const auto end =
+            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), isSeparator) - text.begin();
+        if (static_cast<std::size_t>(end) > start)
+            pieces.push_back(text.substr(start, static_cast<std::size_t>(end) - start));
         start = static_cast<std::size_t>(end) + 1;
     }
     CodePoints integerDigits = pieces[0];
@@ -220,8 +221,8 @@ std::string NumberSystem::ConvertText(std::string_view num, int from, int to, st
     };
 
     std::string result = IntegerText(IntegerValue(digitValues(integerDigits), from), to, alphabet);
-    const std::string fraction =
-        FractionText(FractionValue(digitValues(fractionDigits), from), to, alphabet, options.maxCount, options.stopPeriod);
+    const std::string fraction = FractionText(FractionValue(digitValues(fractionDigits), from), to, alphabet,
+                                              options.maxCount, options.stopPeriod);
     if (!fraction.empty()) result += std::string(options.separator) + fraction;
     return result;
 }

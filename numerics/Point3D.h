@@ -68,9 +68,7 @@ public:
     static Vector Subtract(const Point3D& point1, const Point3D& point2) { return point1 - point2; }
 
     // Equal coordinates; the angle unit is not compared.
-    friend bool operator==(const Point3D& a, const Point3D& b) {
-        return a.x_ == b.x_ && a.y_ == b.y_ && a.z_ == b.z_;
-    }
+    friend bool operator==(const Point3D& a, const Point3D& b) { return a.x_ == b.x_ && a.y_ == b.y_ && a.z_ == b.z_; }
     bool Equals(const Point3D& other) const { return *this == other; }
     std::size_t GetHashCode() const;
     // "(X|Y|Z)" in the invariant culture.

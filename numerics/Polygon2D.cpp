@@ -105,7 +105,8 @@ bool Polygon2D::IsPointInPolygon(const Point2D& point, TouchTestMode mode) const
 
 double Polygon2D::Perimeter() const {
     double perimeter = 0.0;
-    for (std::size_t i = 0; i < points_.size(); ++i) perimeter += points_[i].Distance(points_[(i + 1) % points_.size()]);
+    for (std::size_t i = 0; i < points_.size(); ++i)
+        perimeter += points_[i].Distance(points_[(i + 1) % points_.size()]);
     return perimeter;
 }
 

@@ -62,7 +62,5 @@ std::ostream& operator<<(std::ostream& out, const Polygon2D& polygon);
 
 template <>
 struct std::hash<Mervane::Numerics::Polygon2D> {
-    std::size_t operator()(const Mervane::Numerics::Polygon2D& polygon) const noexcept {
-        return polygon.GetHashCode();
-    }
+    std::size_t operator()(const Mervane::Numerics::Polygon2D& polygon) const noexcept { return polygon.GetHashCode(); }
 };

@@ -60,8 +60,8 @@ BigInteger Prime::operator[](int index) {
             "index");
     if (static_cast<std::size_t>(index) >= publicPrimes_.size()) {
         if (!autoExtend_)
-            throw Base::ArgumentOutOfRangeException(
-                ResourceManager::GetMessage("ArgOutRang_PrimeSetUpAutoExtendTrue"), "index");
+            throw Base::ArgumentOutOfRangeException(ResourceManager::GetMessage("ArgOutRang_PrimeSetUpAutoExtendTrue"),
+                                                    "index");
         ExtendList(index + 1);
     }
     return publicPrimes_[static_cast<std::size_t>(index)];

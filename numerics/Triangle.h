@@ -23,7 +23,7 @@
 namespace Mervane::Numerics {
 
 template <class T>
-    requires IPoint<T> && std::default_initializable<T>
+requires IPoint<T> && std::default_initializable<T>
 class Triangle {
 public:
     using PropertyChangedHandler = std::function<void(const Triangle& sender, std::string_view propertyName)>;
@@ -66,7 +66,9 @@ public:
     double SideA() const { return pointB_.Distance(pointC_); }
     double SideB() const { return pointC_.Distance(pointA_); }
     double SideC() const { return pointA_.Distance(pointB_); }
-    double Perimeter() const { return pointA_.Distance(pointB_) + pointB_.Distance(pointC_) + pointC_.Distance(pointA_); }
+    double Perimeter() const {
+        return pointA_.Distance(pointB_) + pointB_.Distance(pointC_) + pointC_.Distance(pointA_);
+    }
 
     double AngleA() const { return AngleOpposite(SideA(), SideB(), SideC()); }
     double AngleB() const { return AngleOpposite(SideB(), SideA(), SideC()); }
@@ -117,7 +119,8 @@ public:
 
 private:
     double AngleOpposite(double opposite, double side1, double side2) const {
-        return Calculator::Acos((side1 * side1 + side2 * side2 - opposite * opposite) / (2 * side1 * side2), angleUnit_);
+        return Calculator::Acos((side1 * side1 + side2 * side2 - opposite * opposite) / (2 * side1 * side2),
+                                angleUnit_);
     }
 
     static double Median(double opposite, double side1, double side2) {

@@ -104,9 +104,7 @@ double Vector::Sum() const { return std::accumulate(data_.begin(), data_.end(), 
 
 Vector operator+(const Vector& vector1, const Vector& vector2) { return ElementWise(vector1, vector2, std::plus<>()); }
 
-Vector operator-(const Vector& vector1, const Vector& vector2) {
-    return ElementWise(vector1, vector2, std::minus<>());
-}
+Vector operator-(const Vector& vector1, const Vector& vector2) { return ElementWise(vector1, vector2, std::minus<>()); }
 
 Vector operator*(const Vector& vector1, const Vector& vector2) {
     return ElementWise(vector1, vector2, std::multiplies<>());
@@ -178,9 +176,7 @@ Matrix Vector::HorizontalMatrix() const {
     return matrix;
 }
 
-std::size_t Vector::GetHashCode() const {
-    return Extensions::GetItemsHashCode(data_);
-}
+std::size_t Vector::GetHashCode() const { return Extensions::GetItemsHashCode(data_); }
 
 std::string Vector::ToString() const { return ToString({}, Base::Culture::Current()); }
 

@@ -69,8 +69,8 @@ ENGINE_REGISTER_COMPONENT(DemoDirector)
 void DemoDirector::Start() {
     if (jet) {
         PlaceJet(0.0f);
-        Engine::Tweens::To(
-            [this] { return loopDegrees_; }, [this](float degrees) { PlaceJet(degrees); }, 360.0f, loopSeconds)
+        Engine::Tweens::To([this] { return loopDegrees_; }, [this](float degrees) { PlaceJet(degrees); }, 360.0f,
+                           loopSeconds)
             .SetEase(Engine::Ease::Linear)
             .SetLoops(-1)
             .SetTarget(*this);

@@ -213,12 +213,12 @@ void ComponentScanner::Scan(std::string_view text, const std::string& file) {
         } else if (Is(tokens, i, "class") || Is(tokens, i, "struct") || Is(tokens, i, "union")) {
             std::size_t at = i + 1;
             while (Is(tokens, at, "[") || Is(tokens, at, "alignas")) {
-                at = Is(tokens, at, "[") ? SkipBracketed(tokens, at, "[", "]")
-                                         : SkipBracketed(tokens, at + 1, "(", ")");
+                at =
+                    Is(tokens, at, "[") ? SkipBracketed(tokens, at, "[", "]") : SkipBracketed(tokens, at + 1, "(", ")");
             }
             if (at >= tokens.size() || tokens[at].kind != Token::Kind::Word) continue;
-            ClassDefinition definition{tokens[at].text, qualifiedScope(), {}, file, tokens[at].line, templateHead,
-                                       false, notRegistered};
+            ClassDefinition definition{tokens[at].text, qualifiedScope(), {},    file,
+                                       tokens[at].line, templateHead,     false, notRegistered};
             ++at;
             if (Is(tokens, at, "<")) {  // a specialisation
                 at = SkipBracketed(tokens, at, "<", ">");
@@ -276,8 +276,7 @@ void ComponentScanner::Scan(std::string_view text, const std::string& file) {
 
 std::string ComponentScanner::ResolveBase(const ClassDefinition& definition, std::string_view base) const {
     const auto known = [this](std::string_view name) {
-        return name == RootComponent ||
-               std::any_of(classes_.begin(), classes_.end(), [name](const ClassDefinition& c) {
+        return name == RootComponent || std::any_of(classes_.begin(), classes_.end(), [name](const ClassDefinition& c) {
                    return (c.scope.empty() ? c.name : c.scope + "::" + c.name) == name;
                });
     };

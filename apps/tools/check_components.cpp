@@ -46,8 +46,9 @@ void ScanFolder(const std::filesystem::path& folder, Tools::ComponentScanner& sc
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: check_components PROGRAM DIR...\n  Fails when a component class under the "
-                             "DIRs is not among those PROGRAM --list-components prints.\n");
+        std::fprintf(stderr,
+                     "usage: check_components PROGRAM DIR...\n  Fails when a component class under the "
+                     "DIRs is not among those PROGRAM --list-components prints.\n");
         return 2;
     }
     std::set<std::string> registered;

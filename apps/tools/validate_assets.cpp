@@ -39,12 +39,14 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))) {
-        std::fprintf(stderr, "usage: validate_assets [DIR]\n       validate_assets --list-components\n"
-                             "  Checks build.json, scenes/ and templates/ under DIR (default: the project's assets "
-                             "folder),\n  or lists every component type files may name, with its C++ class.\n");
+        std::fprintf(stderr,
+                     "usage: validate_assets [DIR]\n       validate_assets --list-components\n"
+                     "  Checks build.json, scenes/ and templates/ under DIR (default: the project's assets "
+                     "folder),\n  or lists every component type files may name, with its C++ class.\n");
         return argc > 2 ? 2 : 0;
     }
-    const std::filesystem::path root = argc == 2 ? std::filesystem::path(argv[1]) : std::filesystem::path(AC_ASSETS_DIR);
+    const std::filesystem::path root =
+        argc == 2 ? std::filesystem::path(argv[1]) : std::filesystem::path(AC_ASSETS_DIR);
     if (!std::filesystem::is_directory(root)) {
         std::fprintf(stderr, "validate_assets: %s is not a folder\n", root.string().c_str());
         return 2;

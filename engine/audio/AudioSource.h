@@ -57,8 +57,8 @@ private:
     bool playOnAwake_ = true;
 
     bool playing_ = false;
-    double startedAt_ = 0.0;      // unscaled time of the last rebase
-    double playedBefore_ = 0.0;   // clip seconds played before it
+    double startedAt_ = 0.0;     // unscaled time of the last rebase
+    double playedBefore_ = 0.0;  // clip seconds played before it
     std::optional<OpenAlOutput::Voice> voice_;
     std::uint64_t voiceGeneration_ = 0;
 };

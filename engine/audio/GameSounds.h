@@ -16,9 +16,8 @@ class GameSounds {
 public:
     GameSounds() = delete;
 
-    static constexpr std::array<std::string_view, 7> Names = {"lock_beep", "locking_tone", "missile_launch",
-                                                               "explosion", "alarm_loop",   "fly_away",
-                                                               "radar_blip"};
+    static constexpr std::array<std::string_view, 7> Names = {
+        "lock_beep", "locking_tone", "missile_launch", "explosion", "alarm_loop", "fly_away", "radar_blip"};
 
     // Makes and registers every clip (again, replacing earlier ones).
     static void RegisterAll();

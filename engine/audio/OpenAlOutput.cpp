@@ -51,8 +51,8 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
     if (device == nullptr) {
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,
-                                 ALC_FREQUENCY,        sampleRate,     0};
+    const ALCint attributes[] = {
+        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FREQUENCY, sampleRate, 0};
     ALCcontext* context = MakeCurrentContext(device, attributes);
     if (context == nullptr) {
         alcCloseDevice(device);
@@ -102,9 +102,8 @@ std::uint32_t OpenAlOutput::BufferFor(const std::shared_ptr<AudioClip>& clip) {
     ALuint id = 0;
     alGenBuffers(1, &id);
     std::vector<std::int16_t> pcm(clip->SampleCount());
-    std::transform(clip->Samples().begin(), clip->Samples().end(), pcm.begin(), [](float sample) {
-        return static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
-    });
+    std::transform(clip->Samples().begin(), clip->Samples().end(), pcm.begin(),
+                   [](float sample) { return static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f); });
     alBufferData(id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
                  clip->SampleRate());
     buffers_.emplace(clip.get(), Buffer{clip, id});

@@ -8,7 +8,9 @@
 namespace Engine {
 namespace {
 
-std::size_t SampleAt(float seconds) { return static_cast<std::size_t>(std::max(0.0f, seconds) * SoundSynth::SampleRate); }
+std::size_t SampleAt(float seconds) {
+    return static_cast<std::size_t>(std::max(0.0f, seconds) * SoundSynth::SampleRate);
+}
 
 }  // namespace
 

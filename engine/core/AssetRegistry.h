@@ -24,9 +24,8 @@ public:
     // asset. What it returns is kept under that name.
     template <class A>
     static void RegisterLoader(std::function<std::shared_ptr<A>(std::string_view name)> load) {
-        SetLoader(typeid(A), [load = std::move(load)](std::string_view name) -> std::shared_ptr<void> {
-            return load(name);
-        });
+        SetLoader(typeid(A),
+                  [load = std::move(load)](std::string_view name) -> std::shared_ptr<void> { return load(name); });
     }
     // Null when no asset of type A has that name.
     template <class A>

@@ -37,9 +37,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, awake and on an object active in the hierarchy.
-    bool IsActiveAndEnabled() const {
-        return state_ == ComponentState::Enabled || state_ == ComponentState::Started;
-    }
+    bool IsActiveAndEnabled() const { return state_ == ComponentState::Enabled || state_ == ComponentState::Started; }
 
     template <class T>
     T* GetComponent() const;

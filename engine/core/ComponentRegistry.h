@@ -31,10 +31,9 @@ private:
 
 }  // namespace Engine
 
-#define ENGINE_REGISTER_COMPONENT_NAMED(Type, TypeName)                                             \
-    namespace {                                                                                    \
-    [[maybe_unused]] const bool engineRegistered_##TypeName =                                      \
-        ::Engine::ComponentRegistry::Register<Type>(#TypeName);                                    \
+#define ENGINE_REGISTER_COMPONENT_NAMED(Type, TypeName)                                                               \
+    namespace {                                                                                                       \
+    [[maybe_unused]] const bool engineRegistered_##TypeName = ::Engine::ComponentRegistry::Register<Type>(#TypeName); \
     }
 
 // Registers Type under its name as written (write it unqualified, inside its namespace).

@@ -33,8 +33,7 @@ public:
     Token Add(const Object& owner, Listener listener) { return Insert(owner.Life(), std::move(listener)); }
     // owner.method(args...) while owner lives.
     template <class C>
-        requires std::is_base_of_v<Object, C>
-    Token Add(C& owner, void (C::*method)(Args...)) {
+    requires std::is_base_of_v<Object, C> Token Add(C& owner, void (C::*method)(Args...)) {
         C* target = &owner;
         return Insert(owner.Life(), [target, method](Args... args) { (target->*method)(args...); });
     }

@@ -29,7 +29,9 @@ template <class T>
 using DataTable = BasicFieldTable<T>;
 
 template <class T>
-concept DataObject = std::default_initializable<T> && requires(DataTable<T>& table) { T::Describe(table); };
+concept DataObject = std::default_initializable<T> && requires(DataTable<T>& table) {
+    T::Describe(table);
+};
 
 // T's table, made on first use.
 template <DataObject T>
@@ -56,9 +58,9 @@ struct FieldJson<T> {
         for (const auto& [name, item] : value.items()) {
             const auto* member = table.Find(name);
             if (member == nullptr) {
-                throw FieldValueError("unknown field: " + std::string(TypeName<T>()) +
-                                          " has no designer-set field of that name",
-                                      "." + name);
+                throw FieldValueError(
+                    "unknown field: " + std::string(TypeName<T>()) + " has no designer-set field of that name",
+                    "." + name);
             }
             try {
                 member->ReadJson(field, item, context);

@@ -73,14 +73,13 @@ struct FieldJson<bool> {
 };
 
 template <class V>
-    requires std::integral<V> && (!std::same_as<V, bool>)
-struct FieldJson<V> {
+requires std::integral<V> &&(!std::same_as<V, bool>)struct FieldJson<V> {
     static constexpr bool Supported = true;
     static void Read(const nlohmann::json& value, V& field, FieldReadContext&) {
-        const bool fits = (value.is_number_unsigned() &&
-                           std::in_range<V>(value.get<nlohmann::json::number_unsigned_t>())) ||
-                          (value.is_number_integer() && !value.is_number_unsigned() &&
-                           std::in_range<V>(value.get<nlohmann::json::number_integer_t>()));
+        const bool fits =
+            (value.is_number_unsigned() && std::in_range<V>(value.get<nlohmann::json::number_unsigned_t>())) ||
+            (value.is_number_integer() && !value.is_number_unsigned() &&
+             std::in_range<V>(value.get<nlohmann::json::number_integer_t>()));
         if (!fits) {
             FieldJsonDetail::ThrowExpected("a whole number from " + std::to_string(std::numeric_limits<V>::min()) +
                                                " to " + std::to_string(std::numeric_limits<V>::max()),
@@ -103,7 +102,7 @@ struct FieldJson<V> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldJson<E> {
     static constexpr bool Supported = true;
     static void Read(const nlohmann::json& value, E& field, FieldReadContext&) {
@@ -223,16 +222,15 @@ struct FieldJson<std::shared_ptr<A>> {
         }
         auto asset = AssetRegistry::Find<A>(value.get_ref<const std::string&>());
         if (!asset) {
-            throw FieldValueError("no " + std::string(TypeName<A>()) + " asset is named \"" +
-                                  value.get<std::string>() + "\"");
+            throw FieldValueError("no " + std::string(TypeName<A>()) + " asset is named \"" + value.get<std::string>() +
+                                  "\"");
         }
         field = std::move(asset);
     }
 };
 
 template <class E>
-    requires FieldJson<E>::Supported
-struct FieldJson<std::vector<E>> {
+requires FieldJson<E>::Supported struct FieldJson<std::vector<E>> {
     static constexpr bool Supported = true;
     static void Read(const nlohmann::json& value, std::vector<E>& field, FieldReadContext& context) {
         if (!value.is_array()) {

@@ -85,8 +85,8 @@ public:
 
     // Registers a field; names are unique per type (a repeated name throws Base::ArgumentException).
     template <class Owner, FieldValue V>
-        requires std::derived_from<Owner, Root> || std::derived_from<Root, Owner>
-    BasicFieldTable& Add(std::string name, V Owner::*member) {
+    requires std::derived_from<Owner, Root> || std::derived_from<Root, Owner> BasicFieldTable& Add(std::string name,
+                                                                                                   V Owner::*member) {
         if (Find(name) != nullptr) {
             FieldTableDetail::ThrowRegisteredTwice(name);
         }

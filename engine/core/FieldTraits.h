@@ -12,8 +12,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/ReferenceRemap.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReferenceRemap.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -26,9 +26,9 @@ template <class V>
 struct FieldTraits;
 
 template <class V>
-concept PlainFieldValue = std::is_arithmetic_v<V> || std::is_enum_v<V> || std::same_as<V, std::string> ||
-                          std::same_as<V, Vector2> || std::same_as<V, Vector3> || std::same_as<V, Vector4> ||
-                          std::same_as<V, Quaternion> || std::same_as<V, Color>;
+concept PlainFieldValue =
+    std::is_arithmetic_v<V> || std::is_enum_v<V> || std::same_as<V, std::string> || std::same_as<V, Vector2> ||
+    std::same_as<V, Vector3> || std::same_as<V, Vector4> || std::same_as<V, Quaternion> || std::same_as<V, Color>;
 
 // A value copied by assignment, with no references inside.
 template <class V>

@@ -193,8 +193,7 @@ bool SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-FilePrefsStore::FilePrefsStore(std::filesystem::path folder)
-    : folder_(std::move(folder)), file_(folder_ / kFileName) {
+FilePrefsStore::FilePrefsStore(std::filesystem::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) {
     Load();
 }
 
@@ -206,9 +205,7 @@ bool FilePrefsStore::Delete(std::string_view key) { return entries_.Delete(key);
 
 void FilePrefsStore::DeleteAll() { entries_.DeleteAll(); }
 
-void FilePrefsStore::SetSaveObserver(std::function<void(SaveStage)> observer) {
-    observer_ = std::move(observer);
-}
+void FilePrefsStore::SetSaveObserver(std::function<void(SaveStage)> observer) { observer_ = std::move(observer); }
 
 void FilePrefsStore::Load() {
     std::error_code error;
@@ -238,13 +235,12 @@ void FilePrefsStore::MoveAside(std::string_view reason) {
         if (std::filesystem::exists(aside, error)) continue;
         std::filesystem::rename(file_, aside, error);
         if (error) {
-            Debug::LogError("The preferences file " + file_.string() + " is damaged (" +
-                            std::string(reason) + ") and could not be moved aside: " +
-                            error.message() + ". Starting with empty preferences.");
-        } else {
-            Debug::LogError("The preferences file " + file_.string() + " is damaged (" +
-                            std::string(reason) + "); it was moved to " + aside.string() +
+            Debug::LogError("The preferences file " + file_.string() + " is damaged (" + std::string(reason) +
+                            ") and could not be moved aside: " + error.message() +
                             ". Starting with empty preferences.");
+        } else {
+            Debug::LogError("The preferences file " + file_.string() + " is damaged (" + std::string(reason) +
+                            "); it was moved to " + aside.string() + ". Starting with empty preferences.");
         }
         return;
     }
@@ -255,8 +251,8 @@ bool FilePrefsStore::Save() {
         return false;
     }
     const auto fail = [&](std::string_view what, int error) {
-        Debug::LogError("Could not save the preferences file " + file_.string() + ": " +
-                        std::string(what) + ": " + ErrorText(error) + ".");
+        Debug::LogError("Could not save the preferences file " + file_.string() + ": " + std::string(what) + ": " +
+                        ErrorText(error) + ".");
         return false;
     };
     const auto notify = [&](SaveStage stage) {
@@ -298,8 +294,7 @@ bool FilePrefsStore::Save() {
     }
     notify(SaveStage::Renamed);
     if (!SyncFolder(folder_)) {
-        Debug::LogWarning("Saved " + file_.string() + " but could not flush its folder: " +
-                          ErrorText(errno) + ".");
+        Debug::LogWarning("Saved " + file_.string() + " but could not flush its folder: " + ErrorText(errno) + ".");
     }
     entries_.Save();
     return true;

@@ -36,8 +36,7 @@ GameObject& HierarchyCloner::Clone(const GameObject& original, Transform* parent
     return root;
 }
 
-void HierarchyCloner::CopyInto(const GameObject& original, GameObject& target, Prefab& prefab,
-                               ReferenceRemap& remap) {
+void HierarchyCloner::CopyInto(const GameObject& original, GameObject& target, Prefab& prefab, ReferenceRemap& remap) {
     HierarchyCloner cloner(
         [&prefab](GameObject& parent, std::string name) -> GameObject& {
             return prefab.CreateChild(parent, std::move(name));

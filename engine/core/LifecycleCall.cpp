@@ -8,8 +8,7 @@
 namespace Engine {
 
 void LifecycleCall::LogFailure(const Component& component, std::string_view moment, const std::exception* exception) {
-    const std::string context =
-        fmt::format("{}.{} on \"{}\"", component.Type().Name(), moment, component.Name());
+    const std::string context = fmt::format("{}.{} on \"{}\"", component.Type().Name(), moment, component.Name());
     if (exception != nullptr) {
         Debug::LogException(*exception, context);
     } else {

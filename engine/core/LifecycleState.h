@@ -18,7 +18,7 @@ enum class ComponentState : std::uint8_t {
 // Scene object: Building (inside a creation batch) -> Live -> Destroying; Live from the start
 // when made outside a batch.
 enum class ObjectState : std::uint8_t {
-    Building,    // its hierarchy is being made; it wakes when the outermost batch ends
+    Building,  // its hierarchy is being made; it wakes when the outermost batch ends
     Live,
     Destroying,  // being torn down (OnDisable, OnDestroy), gone at the end of the frame
 };

@@ -18,14 +18,12 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 }
 
 std::size_t LogCapture::Count(LogLevel level) const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [&](const LogEntry& entry) { return entry.level == level; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& entry) { return entry.level == level; }));
 }
 
 LogCapture* LogCapture::Active() { return activeCapture; }
 
-void LogCapture::Record(LogLevel level, std::string_view message) {
-    entries_.push_back({level, std::string(message)});
-}
+void LogCapture::Record(LogLevel level, std::string_view message) { entries_.push_back({level, std::string(message)}); }
 
 }  // namespace Engine

@@ -44,8 +44,7 @@ GameObject& Object::Instantiate(const GameObject& original, Vector3 position, Qu
     return HierarchyCloner::Clone(original, nullptr, &placement);
 }
 
-GameObject& Object::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
-                                Transform& parent) {
+GameObject& Object::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform& parent) {
     const HierarchyCloner::Placement placement{position, rotation};
     return HierarchyCloner::Clone(original, &parent, &placement);
 }

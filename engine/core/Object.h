@@ -45,10 +45,10 @@ public:
                                    Transform& parent);
     // Clones the component's object and returns the matching component of the clone.
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T& Instantiate(const T& component);
     template <class T, class... Placement>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T& Instantiate(const T& component, Placement&&... placement);
 
     // Marks the object's root to survive scene loads.

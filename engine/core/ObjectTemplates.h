@@ -17,15 +17,13 @@ Component& MatchingComponent(const Component& component, const GameObject& clone
 }  // namespace Detail
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T& Object::Instantiate(const T& component) {
+requires std::is_base_of_v<Component, T> T& Object::Instantiate(const T& component) {
     GameObject& clone = Instantiate(component.GameObject());
     return static_cast<T&>(Detail::MatchingComponent(component, clone));
 }
 
 template <class T, class... Placement>
-    requires std::is_base_of_v<Component, T>
-T& Object::Instantiate(const T& component, Placement&&... placement) {
+requires std::is_base_of_v<Component, T> T& Object::Instantiate(const T& component, Placement&&... placement) {
     GameObject& clone = Instantiate(component.GameObject(), std::forward<Placement>(placement)...);
     return static_cast<T&>(Detail::MatchingComponent(component, clone));
 }

@@ -35,8 +35,7 @@ std::filesystem::path Paths::UserDataFolder() {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        Debug::LogWarning("Cannot create the user data folder " + folder.string() + ": " +
-                          error.message() + ".");
+        Debug::LogWarning("Cannot create the user data folder " + folder.string() + ": " + error.message() + ".");
     }
     return folder;
 }

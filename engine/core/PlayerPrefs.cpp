@@ -43,13 +43,9 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Get(key, defaultValue); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    return Get(key, defaultValue);
-}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Get(key, defaultValue); }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
-}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     const PrefValue* value = Store().Find(key);

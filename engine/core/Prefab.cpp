@@ -14,8 +14,7 @@ Prefab::~Prefab() = default;
 GameObject& Prefab::CreateChild(GameObject& parent, std::string name) {
     // The objects of this Prefab hang below its root (scene objects cannot be parented to them).
     if (&parent.Transform().Root() != &Root().Transform()) {
-        throw Base::ArgumentException("The parent is not part of this template: \"" + parent.Name() + "\"",
-                                      "parent");
+        throw Base::ArgumentException("The parent is not part of this template: \"" + parent.Name() + "\"", "parent");
     }
     objects_.push_back(World::Instance().CreateAssetObject(std::move(name)));
     GameObject& child = *objects_.back();

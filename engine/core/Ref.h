@@ -22,8 +22,8 @@ public:
     Ref(T* object) : object_(object), life_(object ? object->Life() : nullptr) {}
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : object_(other.Get()), life_(other.Life()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : object_(other.Get()), life_(other.Life()) {}
 
     // The engine's object test: set and not destroyed.
     explicit operator bool() const { return life_ && life_->alive; }
@@ -34,7 +34,9 @@ public:
 
     // Same object (a destroyed object stays equal to other handles of it).
     template <class U>
-    bool operator==(const Ref<U>& other) const { return life_ == other.Life(); }
+    bool operator==(const Ref<U>& other) const {
+        return life_ == other.Life();
+    }
     // Equal to null when empty or destroyed, as the object test says.
     bool operator==(std::nullptr_t) const { return !*this; }
     bool operator==(const T* object) const { return Get() == object; }

@@ -4,9 +4,7 @@
 
 namespace Engine {
 
-bool RoutineHandle::IsRunning() const {
-    return slot_ != nullptr && slot_->inUse && slot_->generation == generation_;
-}
+bool RoutineHandle::IsRunning() const { return slot_ != nullptr && slot_->inUse && slot_->generation == generation_; }
 
 void RoutineHandle::Awaiter::Wait(RoutineSlot& waiting) { slot_->finished.AddWaiter(waiting); }
 

@@ -49,8 +49,8 @@ bool RoutineScheduler::CanRun(const Component& owner) {
     const GameObject& object = owner.GameObject();
     if (owner.state_ == ComponentState::Destroyed || object.IsAsset() || !object.ActiveInHierarchy() ||
         !object.IsAlive()) {
-        Debug::LogError(fmt::format("A routine cannot start on \"{}\": the object is inactive or destroyed.",
-                                    object.Name()));
+        Debug::LogError(
+            fmt::format("A routine cannot start on \"{}\": the object is inactive or destroyed.", object.Name()));
         return false;
     }
     return true;
@@ -204,8 +204,7 @@ namespace {
 bool IsDue(const RoutineSlot& slot) {
     switch (slot.wait) {
         case RoutineWait::NextFrame: return Time::FrameCount() > slot.waitFrame;
-        case RoutineWait::Seconds:
-            return Time::FrameCount() > slot.waitFrame && Time::GameTimeReached(slot.resumeAt);
+        case RoutineWait::Seconds: return Time::FrameCount() > slot.waitFrame && Time::GameTimeReached(slot.resumeAt);
         case RoutineWait::SecondsRealtime:
             return Time::FrameCount() > slot.waitFrame && Time::UnscaledTimeReached(slot.resumeAt);
         default: return true;
@@ -269,9 +268,9 @@ void RoutineScheduler::Validate() const {
                   "a routine's component is alive on an active object");
         AC_VERIFY(slot.ownerPrevious != nullptr ? slot.ownerPrevious->ownerNext == &slot : owner->routines_ == &slot,
                   "owner list links run both ways");
-        AC_VERIFY(slot.ownerNext == nullptr ||
-                      (slot.ownerNext->ownerPrevious == &slot && slot.ownerNext->owner == owner),
-                  "an owner list holds only that owner's routines");
+        AC_VERIFY(
+            slot.ownerNext == nullptr || (slot.ownerNext->ownerPrevious == &slot && slot.ownerNext->owner == owner),
+            "an owner list holds only that owner's routines");
         AC_VERIFY(slot.nestedChild == nullptr || (slot.nestedChild->inUse && slot.nestedChild->nestedParent == &slot),
                   "a nested routine knows its waiter");
         AC_VERIFY(slot.nestedParent == nullptr || slot.nestedParent->nestedChild == &slot,

@@ -65,8 +65,7 @@ void SceneManager::LoadScene(int buildIndex) {
 void SceneManager::LoadScene(std::string_view name) {
     const int index = BuildIndexOf(name);
     if (index < 0) {
-        throw Base::ArgumentException("No scene named \"" + std::string(name) + "\" is in the build list.",
-                                      "name");
+        throw Base::ArgumentException("No scene named \"" + std::string(name) + "\" is in the build list.", "name");
     }
     State().requested = index;
 }

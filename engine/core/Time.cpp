@@ -71,8 +71,7 @@ void Time::Reset() { State() = Clock{}; }
 
 void Time::BeginFrame(float unscaledDelta) {
     if (!(unscaledDelta >= 0.0f) || !std::isfinite(unscaledDelta)) {
-        throw Base::ArgumentException("A frame delta must be a finite number >= 0.",
-                                      "unscaledDelta");
+        throw Base::ArgumentException("A frame delta must be a finite number >= 0.", "unscaledDelta");
     }
     Clock& c = State();
     c.inFixedStep = false;

@@ -71,8 +71,8 @@ void Trace::Write(std::string_view event, const nlohmann::json& fields) {
     }
     std::string& line = output.line;
     line.clear();
-    fmt::format_to(std::back_inserter(line), "{{\"t\":{:.4f},\"frame\":{},\"event\":",
-                   Time::GameTimeAsDouble(), Time::FrameCount());
+    fmt::format_to(std::back_inserter(line), "{{\"t\":{:.4f},\"frame\":{},\"event\":", Time::GameTimeAsDouble(),
+                   Time::FrameCount());
     AppendJson(line, nlohmann::json(std::string(event)));
     if (fields.is_object()) {
         for (const auto& [key, value] : fields.items()) {

@@ -23,14 +23,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (parent != nullptr) {
         if (parent->IsChildOf(*this)) {
-            throw Base::ArgumentException("A transform cannot become a child of its own hierarchy: \"" +
-                                              Name() + "\"",
+            throw Base::ArgumentException("A transform cannot become a child of its own hierarchy: \"" + Name() + "\"",
                                           "parent");
         }
         if (parent->GameObject().IsAsset() != GameObject().IsAsset()) {
-            throw Base::ArgumentException("Template and scene objects cannot be parented to each other: \"" +
-                                              Name() + "\"",
-                                          "parent");
+            throw Base::ArgumentException(
+                "Template and scene objects cannot be parented to each other: \"" + Name() + "\"", "parent");
         }
     }
     const Vector3 position = Position();

@@ -54,11 +54,12 @@ struct EnumeratorEntry {
 inline constexpr int MaxEnumeratorValue = 63;
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr auto Enumerators() {
     constexpr auto all = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<std::string_view, sizeof...(I)>{Detail::EnumeratorName<static_cast<E>(I)>()...};
-    }(std::make_index_sequence<MaxEnumeratorValue + 1>{});
+    }
+    (std::make_index_sequence<MaxEnumeratorValue + 1>{});
     constexpr std::size_t count = [&] {
         std::size_t named = 0;
         for (const std::string_view name : all) {

@@ -169,8 +169,8 @@ void World::ApplyActivity(GameObject& object) {
 
 void World::ScheduleDestroy(const std::shared_ptr<ObjectLife>& life, GameObject* object, Component* component,
                             float delaySeconds) {
-    const double due = delaySeconds > 0.0f ? Time::GameTimeAsDouble() + delaySeconds
-                                           : -std::numeric_limits<double>::infinity();
+    const double due =
+        delaySeconds > 0.0f ? Time::GameTimeAsDouble() + delaySeconds : -std::numeric_limits<double>::infinity();
     pendingDestroys_.push_back({life, object, component, due});
 }
 
@@ -278,8 +278,8 @@ void World::DestroyNow(Component& component) {
         return;
     }
     if (&component == object.transform_) {
-        throw Base::InvalidOperationException("A Transform cannot be destroyed without its object: \"" +
-                                              object.Name() + "\"");
+        throw Base::InvalidOperationException("A Transform cannot be destroyed without its object: \"" + object.Name() +
+                                              "\"");
     }
     if (object.asset_) {
         Debug::LogError("Destroying a template's component is not allowed: \"" + object.Name() + "\"");
@@ -320,9 +320,8 @@ void World::ForEachStarted(Moment moment) {
 }
 
 void World::RunFixedUpdate() {
-    ForEachStarted([](Component& component) {
-        LifecycleCall::Run(component, "FixedUpdate", [&] { component.FixedUpdate(); });
-    });
+    ForEachStarted(
+        [](Component& component) { LifecycleCall::Run(component, "FixedUpdate", [&] { component.FixedUpdate(); }); });
 }
 
 void World::RunStart() {
@@ -342,15 +341,12 @@ void World::RunStart() {
 }
 
 void World::RunUpdate() {
-    ForEachStarted([](Component& component) {
-        LifecycleCall::Run(component, "Update", [&] { component.Update(); });
-    });
+    ForEachStarted([](Component& component) { LifecycleCall::Run(component, "Update", [&] { component.Update(); }); });
 }
 
 void World::RunLateUpdate() {
-    ForEachStarted([](Component& component) {
-        LifecycleCall::Run(component, "LateUpdate", [&] { component.LateUpdate(); });
-    });
+    ForEachStarted(
+        [](Component& component) { LifecycleCall::Run(component, "LateUpdate", [&] { component.LateUpdate(); }); });
 }
 
 void World::DestroyScene(bool includeSurvivors) {

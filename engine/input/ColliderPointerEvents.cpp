@@ -27,15 +27,9 @@ void Notify(Collider& collider, PointerMoment moment) {
         }
         try {
             switch (moment) {
-                case PointerMoment::Down:
-                    receiver->OnPointerDown();
-                    break;
-                case PointerMoment::Up:
-                    receiver->OnPointerUp();
-                    break;
-                case PointerMoment::Tap:
-                    receiver->OnPointerTap();
-                    break;
+                case PointerMoment::Down: receiver->OnPointerDown(); break;
+                case PointerMoment::Up: receiver->OnPointerUp(); break;
+                case PointerMoment::Tap: receiver->OnPointerTap(); break;
             }
         } catch (const std::exception& exception) {
             Debug::LogException(exception, receiver->Name());

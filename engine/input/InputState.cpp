@@ -32,24 +32,12 @@ void InputState::BeginFrame() {
 void InputState::Apply(const PlatformEvent& event) {
     using Kind = PlatformEvent::Kind;
     switch (event.kind) {
-        case Kind::MouseDown:
-            Press(event.button, event.position);
-            break;
-        case Kind::MouseUp:
-            Release(event.button, event.position);
-            break;
-        case Kind::MouseMove:
-            pointer_ = event.position;
-            break;
-        case Kind::FingerDown:
-            FingerDown(event.finger, event.position);
-            break;
-        case Kind::FingerMove:
-            FingerMove(event.finger, event.position, false);
-            break;
-        case Kind::FingerUp:
-            FingerMove(event.finger, event.position, true);
-            break;
+        case Kind::MouseDown: Press(event.button, event.position); break;
+        case Kind::MouseUp: Release(event.button, event.position); break;
+        case Kind::MouseMove: pointer_ = event.position; break;
+        case Kind::FingerDown: FingerDown(event.finger, event.position); break;
+        case Kind::FingerMove: FingerMove(event.finger, event.position, false); break;
+        case Kind::FingerUp: FingerMove(event.finger, event.position, true); break;
         case Kind::KeyDown:
             if (!keysHeld_.test(Index(event.key))) {
                 keysHeld_.set(Index(event.key));
@@ -66,8 +54,7 @@ void InputState::Apply(const PlatformEvent& event) {
         case Kind::Resized:
         case Kind::FocusLost:
         case Kind::Minimized:
-        case Kind::Backgrounded:
-            break;
+        case Kind::Backgrounded: break;
     }
 }
 

@@ -59,8 +59,7 @@ Ray CameraProjection::ViewportPointToRay(Vector3 viewport) const {
 }
 
 Matrix4x4 CameraProjection::ViewMatrix() const {
-    const Matrix4x4 worldToCamera =
-        Matrix4x4::Rotate(Quaternion::Inverse(rotation)) * Matrix4x4::Translate(-position);
+    const Matrix4x4 worldToCamera = Matrix4x4::Rotate(Quaternion::Inverse(rotation)) * Matrix4x4::Translate(-position);
     return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * worldToCamera;
 }
 

@@ -25,8 +25,6 @@ struct Color32 {
     static Color32 LerpUnclamped(Color32 x, Color32 y, float t);
 };
 
-constexpr bool operator==(Color32 x, Color32 y) {
-    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-}
+constexpr bool operator==(Color32 x, Color32 y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
 
 }  // namespace Engine

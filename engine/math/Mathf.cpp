@@ -58,22 +58,14 @@ float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
 float Gradient(std::uint8_t hash, float x, float y) {
     switch (hash & 7) {
-        case 0:
-            return x + y;
-        case 1:
-            return -x + y;
-        case 2:
-            return x - y;
-        case 3:
-            return -x - y;
-        case 4:
-            return x;
-        case 5:
-            return -x;
-        case 6:
-            return y;
-        default:
-            return -y;
+        case 0: return x + y;
+        case 1: return -x + y;
+        case 2: return x - y;
+        case 3: return -x - y;
+        case 4: return x;
+        case 5: return -x;
+        case 6: return y;
+        default: return -y;
     }
 }
 
@@ -98,8 +90,7 @@ float PerlinNoise(float x, float y) {
     const float v = Fade(fy);
     const std::size_t a = kPermutation[cellX] + cellY;
     const std::size_t b = kPermutation[cellX + 1] + cellY;
-    const float bottom =
-        LerpUnclamped(Gradient(kPermutation[a], fx, fy), Gradient(kPermutation[b], fx - 1.0f, fy), u);
+    const float bottom = LerpUnclamped(Gradient(kPermutation[a], fx, fy), Gradient(kPermutation[b], fx - 1.0f, fy), u);
     const float top = LerpUnclamped(Gradient(kPermutation[a + 1], fx, fy - 1.0f),
                                     Gradient(kPermutation[b + 1], fx - 1.0f, fy - 1.0f), u);
     return Clamp01((LerpUnclamped(bottom, top, v) + 1.0f) * 0.5f);

@@ -22,18 +22,14 @@ constexpr int Max(int a, int b) { return a > b ? a : b; }
 // 1 for zero and positive values, -1 for negative ones.
 constexpr float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 
-constexpr float Clamp(float value, float min, float max) {
-    return value < min ? min : (value > max ? max : value);
-}
+constexpr float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
 constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 // Where value lies between a and b, clamped to [0, 1]; 0 when a == b.
-constexpr float InverseLerp(float a, float b, float value) {
-    return a == b ? 0.0f : Clamp01((value - a) / (b - a));
-}
+constexpr float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : Clamp01((value - a) / (b - a)); }
 
 // Moves current towards target by at most maxDelta, never past it.
 constexpr float MoveTowards(float current, float target, float maxDelta) {
@@ -54,9 +50,7 @@ inline bool Approximately(float a, float b) {
 }
 
 // t wrapped into [0, length).
-inline float Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 // t bounced back and forth between 0 and length.
 inline float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);

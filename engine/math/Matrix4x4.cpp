@@ -17,8 +17,7 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
     const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
     return FromColumns({1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz), 2.0f * (xz - wy), 0.0f},
                        {2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz + wx), 0.0f},
-                       {2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy), 0.0f},
-                       {0.0f, 0.0f, 0.0f, 1.0f});
+                       {2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy), 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
 }
 
 Matrix4x4 Matrix4x4::Scale(Vector3 scale) {
@@ -108,8 +107,8 @@ Adjugate ComputeAdjugate(const float* m) {
              a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
     inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
               a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
+              a[8] * a[2] * a[5];
     r.determinant = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
     return r;
 }
@@ -141,13 +140,10 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
     return Vector3(p) / p.w;
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 point) const {
-    return MultiplyVector(point) + Vector3(GetColumn(3));
-}
+Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 point) const { return MultiplyVector(point) + Vector3(GetColumn(3)); }
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 vector) const {
-    return Vector3(GetColumn(0)) * vector.x + Vector3(GetColumn(1)) * vector.y +
-           Vector3(GetColumn(2)) * vector.z;
+    return Vector3(GetColumn(0)) * vector.x + Vector3(GetColumn(1)) * vector.y + Vector3(GetColumn(2)) * vector.z;
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {

@@ -6,8 +6,7 @@ namespace Engine {
 
 Plane::Plane(Vector3 inNormal, float inDistance) : normal(inNormal.Normalized()), distance(inDistance) {}
 
-Plane::Plane(Vector3 inNormal, Vector3 point)
-    : normal(inNormal.Normalized()), distance(-Vector3::Dot(normal, point)) {}
+Plane::Plane(Vector3 inNormal, Vector3 point) : normal(inNormal.Normalized()), distance(-Vector3::Dot(normal, point)) {}
 
 Plane::Plane(Vector3 a, Vector3 b, Vector3 c) : Plane(Vector3::Cross(b - a, c - a), a) {}
 

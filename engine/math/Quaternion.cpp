@@ -22,8 +22,8 @@ float WrapDegrees(double degrees) {
 }
 
 Quaternion Scaled(Quaternion q, double factor) {
-    return {static_cast<float>(q.x * factor), static_cast<float>(q.y * factor),
-            static_cast<float>(q.z * factor), static_cast<float>(q.w * factor)};
+    return {static_cast<float>(q.x * factor), static_cast<float>(q.y * factor), static_cast<float>(q.z * factor),
+            static_cast<float>(q.w * factor)};
 }
 
 Quaternion Negated(Quaternion q) { return {-q.x, -q.y, -q.z, -q.w}; }
@@ -76,8 +76,7 @@ Quaternion Quaternion::FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
         const double s = std::sqrt(1.0 + m22 - m00 - m11) * 2.0;
         qw = (m10 - m01) / s, qx = (m02 + m20) / s, qy = (m12 + m21) / s, qz = 0.25 * s;
     }
-    return Quaternion(static_cast<float>(qx), static_cast<float>(qy), static_cast<float>(qz),
-                      static_cast<float>(qw))
+    return Quaternion(static_cast<float>(qx), static_cast<float>(qy), static_cast<float>(qz), static_cast<float>(qw))
         .Normalized();
 }
 
@@ -113,14 +112,11 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 
 Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (Dot(a, b) < 0.0f) b = Negated(b);
-    return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                      a.w + (b.w - a.w) * t)
+    return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t)
         .Normalized();
 }
 
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     a = a.Normalized();
@@ -140,9 +136,7 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         .Normalized();
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
@@ -185,10 +179,9 @@ void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
     const Quaternion q = Normalized();
     const double vectorLength = std::hypot(q.x, q.y, q.z);
     degrees = static_cast<float>(2.0 * std::atan2(vectorLength, static_cast<double>(q.w)) * kRad2Deg);
-    axis = vectorLength < 1e-9
-               ? Vector3::Right()
-               : Vector3(static_cast<float>(q.x / vectorLength), static_cast<float>(q.y / vectorLength),
-                         static_cast<float>(q.z / vectorLength));
+    axis = vectorLength < 1e-9 ? Vector3::Right()
+                               : Vector3(static_cast<float>(q.x / vectorLength), static_cast<float>(q.y / vectorLength),
+                                         static_cast<float>(q.z / vectorLength));
 }
 
 Quaternion operator*(Quaternion a, Quaternion b) {

@@ -30,9 +30,7 @@ struct Quaternion {
     // The shortest rotation turning the direction `from` onto `to`.
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
     static Quaternion Inverse(Quaternion rotation);
-    static constexpr float Dot(Quaternion a, Quaternion b) {
-        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    }
+    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     // The angle in degrees, 0..180, of the turn between two rotations.
     static float Angle(Quaternion a, Quaternion b);
     // Normalised linear interpolation the short way round; t clamped to [0, 1].
@@ -59,9 +57,7 @@ Quaternion operator*(Quaternion a, Quaternion b);
 // Rotates a vector.
 Vector3 operator*(Quaternion rotation, Vector3 point);
 // Exact comparison; use ApproxEqual for computed values.
-constexpr bool operator==(Quaternion a, Quaternion b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
+constexpr bool operator==(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
 // True when a and b are the same rotation within eps per component: q and -q are the same
 // rotation.

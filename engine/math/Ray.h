@@ -11,8 +11,7 @@ struct Ray {
 
     constexpr Ray() = default;
     // The direction is normalised (a zero direction stays zero).
-    Ray(Vector3 originValue, Vector3 directionValue)
-        : origin(originValue), direction(directionValue.Normalized()) {}
+    Ray(Vector3 originValue, Vector3 directionValue) : origin(originValue), direction(directionValue.Normalized()) {}
 
     constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };

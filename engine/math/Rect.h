@@ -34,13 +34,11 @@ struct Rect {
         return point.x >= xMin() && point.x < xMax() && point.y >= yMin() && point.y < yMax();
     }
     constexpr bool Overlaps(const Rect& other) const {
-        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() &&
-               other.yMin() < yMax();
+        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
     }
     // The point of the rectangle at normalised coordinates (0, 0 = minimum corner).
     constexpr Vector2 NormalizedToPoint(Vector2 normalized) const {
-        return {Mathf::LerpUnclamped(xMin(), xMax(), normalized.x),
-                Mathf::LerpUnclamped(yMin(), yMax(), normalized.y)};
+        return {Mathf::LerpUnclamped(xMin(), xMax(), normalized.x), Mathf::LerpUnclamped(yMin(), yMax(), normalized.y)};
     }
     // The normalised coordinates of a point, clamped to 0..1.
     constexpr Vector2 PointToNormalized(Vector2 point) const {

@@ -55,13 +55,11 @@ Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
     return v * (maxLength / std::sqrt(sqrLength));
 }
 
-Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime) {
+Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
     return VectorSmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-bool ApproxEqual(Vector2 a, Vector2 b, float eps) {
-    return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps;
-}
+bool ApproxEqual(Vector2 a, Vector2 b, float eps) { return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps; }
 
 }  // namespace Engine

@@ -35,9 +35,7 @@ struct Vector2 {
     static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
-    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
-    }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta);
     // Unsigned angle in degrees, 0..180; 0 when either vector is zero.
     static float Angle(Vector2 from, Vector2 to);
@@ -47,12 +45,8 @@ struct Vector2 {
     static Vector2 Reflect(Vector2 direction, Vector2 normal);
     static Vector2 ClampMagnitude(Vector2 v, float maxLength);
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-    static constexpr Vector2 Min(Vector2 a, Vector2 b) {
-        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
-    }
-    static constexpr Vector2 Max(Vector2 a, Vector2 b) {
-        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
-    }
+    static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
+    static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
     // Vector form of Mathf::SmoothDamp; the speed limit applies to the vector's length.
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
                               float maxSpeed, float deltaTime);

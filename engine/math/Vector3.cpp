@@ -33,8 +33,7 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceD
     return current + toTarget / distance * maxDistanceDelta;
 }
 
-Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
-                               float maxMagnitudeDelta) {
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
     const float currentLength = current.Magnitude();
     const float targetLength = target.Magnitude();
     if (currentLength <= 1e-5f || targetLength <= 1e-5f) {
@@ -84,8 +83,8 @@ Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
     return v * (maxLength / std::sqrt(sqrLength));
 }
 
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime) {
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
     return VectorSmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 

@@ -47,16 +47,13 @@ struct Vector3 {
     static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
-    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
-    }
+    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     // Moves current in a straight line towards target by at most maxDistanceDelta.
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
     // Turns current towards target by at most maxRadiansDelta and changes its length towards
     // the target's by at most maxMagnitudeDelta (0 keeps the length). A zero vector has no
     // direction and only moves in a straight line, by at most maxMagnitudeDelta.
-    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
-                                 float maxMagnitudeDelta);
+    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta);
     // Unsigned angle in degrees, 0..180; 0 when either vector is zero.
     static float Angle(Vector3 from, Vector3 to);
     // Angle in degrees, positive when turning from `from` to `to` is clockwise about `axis`

@@ -39,15 +39,11 @@ struct Vector4 {
     static constexpr Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
     }
-    static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
-    }
+    static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vector4 MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta);
     // The part of v along onNormal; zero when onNormal is zero.
     static Vector4 Project(Vector4 v, Vector4 onNormal);
-    static constexpr Vector4 Scale(Vector4 a, Vector4 b) {
-        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
-    }
+    static constexpr Vector4 Scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
     static constexpr Vector4 Min(Vector4 a, Vector4 b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z), Mathf::Min(a.w, b.w)};
     }
@@ -67,9 +63,7 @@ constexpr Vector4& operator-=(Vector4& a, Vector4 b) { return a = a - b; }
 constexpr Vector4& operator*=(Vector4& v, float s) { return v = v * s; }
 constexpr Vector4& operator/=(Vector4& v, float s) { return v = v / s; }
 // Exact comparison; use ApproxEqual for computed values.
-constexpr bool operator==(Vector4 a, Vector4 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
+constexpr bool operator==(Vector4 a, Vector4 b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
 // True when every component differs by at most eps.
 bool ApproxEqual(Vector4 a, Vector4 b, float eps = 1e-5f);

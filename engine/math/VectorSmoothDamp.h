@@ -5,8 +5,8 @@
 namespace Engine {
 
 template <class Vector>
-Vector VectorSmoothDamp(Vector current, Vector target, Vector& currentVelocity, float smoothTime,
-                        float maxSpeed, float deltaTime) {
+Vector VectorSmoothDamp(Vector current, Vector target, Vector& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;

@@ -107,18 +107,10 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     binding_->Synchronize();
     btRigidBody& body = binding_->Body();
     switch (mode) {
-        case ForceMode::Force:
-            body.applyCentralForce(ToBullet(force));
-            break;
-        case ForceMode::Acceleration:
-            body.applyCentralForce(ToBullet(force * EffectiveMass()));
-            break;
-        case ForceMode::Impulse:
-            body.applyCentralImpulse(ToBullet(force));
-            break;
-        case ForceMode::VelocityChange:
-            body.applyCentralImpulse(ToBullet(force * EffectiveMass()));
-            break;
+        case ForceMode::Force: body.applyCentralForce(ToBullet(force)); break;
+        case ForceMode::Acceleration: body.applyCentralForce(ToBullet(force * EffectiveMass())); break;
+        case ForceMode::Impulse: body.applyCentralImpulse(ToBullet(force)); break;
+        case ForceMode::VelocityChange: body.applyCentralImpulse(ToBullet(force * EffectiveMass())); break;
     }
 }
 
@@ -130,18 +122,10 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     btRigidBody& body = binding_->Body();
     const btVector3 value = ToBullet(torque);
     switch (mode) {
-        case ForceMode::Force:
-            body.applyTorque(value);
-            break;
-        case ForceMode::Acceleration:
-            body.applyTorque(body.getInvInertiaTensorWorld().inverse() * value);
-            break;
-        case ForceMode::Impulse:
-            body.applyTorqueImpulse(value);
-            break;
-        case ForceMode::VelocityChange:
-            body.setAngularVelocity(body.getAngularVelocity() + value);
-            break;
+        case ForceMode::Force: body.applyTorque(value); break;
+        case ForceMode::Acceleration: body.applyTorque(body.getInvInertiaTensorWorld().inverse() * value); break;
+        case ForceMode::Impulse: body.applyTorqueImpulse(value); break;
+        case ForceMode::VelocityChange: body.setAngularVelocity(body.getAngularVelocity() + value); break;
     }
 }
 

@@ -65,9 +65,9 @@ DisplayOptions DisplayOptions::Extract(std::vector<std::string_view>& arguments)
         } else if (name == "--screenshot") {
             // Kept in order of time; requests for the same time keep their order.
             ScreenshotRequest request = ParseScreenshot(reader.Value());
-            const auto later = std::upper_bound(
-                options.screenshots.begin(), options.screenshots.end(), request.gameTime,
-                [](double time, const ScreenshotRequest& other) { return time < other.gameTime; });
+            const auto later =
+                std::upper_bound(options.screenshots.begin(), options.screenshots.end(), request.gameTime,
+                                 [](double time, const ScreenshotRequest& other) { return time < other.gameTime; });
             options.screenshots.insert(later, std::move(request));
         } else {
             rest.push_back(reader.Argument());

@@ -10,23 +10,67 @@ namespace Engine {
 // The keys the platform reports; others arrive as Other.
 enum class PlatformKey : std::uint8_t {
     Other,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Space, Return, Escape, Backspace, Tab, Left, Right, Up, Down, F11, F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    F11,
+    F12,
 };
 
 struct PlatformEvent {
     enum class Kind : std::uint8_t {
         Quit,
-        Resized,      // size = the new drawable size
-        MouseDown,    // button, position
-        MouseUp,      // button, position
-        MouseMove,    // position
-        FingerDown,   // finger, position
-        FingerUp,     // finger, position
-        FingerMove,   // finger, position
-        KeyDown,      // key (not repeated while held)
-        KeyUp,        // key
+        Resized,     // size = the new drawable size
+        MouseDown,   // button, position
+        MouseUp,     // button, position
+        MouseMove,   // position
+        FingerDown,  // finger, position
+        FingerUp,    // finger, position
+        FingerMove,  // finger, position
+        KeyDown,     // key (not repeated while held)
+        KeyUp,       // key
         // The app moves out of the player's sight or reach: moments to persist what must not be
         // lost if the system ends it there.
         FocusLost,     // the window lost the keyboard focus

@@ -96,9 +96,9 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<PlatformE
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID) {
-                PlatformEvent pointer = Pointer(event.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Kind::MouseDown
-                                                                                   : PlatformEvent::Kind::MouseUp,
-                                                FromWindow(event.button.x, event.button.y));
+                PlatformEvent pointer = Pointer(
+                    event.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Kind::MouseDown : PlatformEvent::Kind::MouseUp,
+                    FromWindow(event.button.x, event.button.y));
                 pointer.button = MouseButtonIndex(event.button.button);
                 out.push_back(pointer);
             }

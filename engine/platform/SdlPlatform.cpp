@@ -10,9 +10,7 @@
 namespace Engine {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) {
-    throw Base::InvalidOperationException(what + ": " + SDL_GetError());
-}
+[[noreturn]] void Fail(const std::string& what) { throw Base::InvalidOperationException(what + ": " + SDL_GetError()); }
 
 void RequestContext(bool es) {
     SDL_GL_ResetAttributes();

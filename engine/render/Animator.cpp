@@ -51,8 +51,8 @@ void Animator::SetBool(std::string_view parameter, bool value) {
     } else {
         found->second = value;
     }
-    const std::size_t count = std::min({transitionFrom.size(), transitionTo.size(), transitionParameter.size(),
-                                        transitionWhen.size()});
+    const std::size_t count =
+        std::min({transitionFrom.size(), transitionTo.size(), transitionParameter.size(), transitionWhen.size()});
     for (std::size_t i = 0; i < count; ++i) {
         const bool fromHere = transitionFrom[i] == "*" || transitionFrom[i] == current_;
         if (fromHere && transitionParameter[i] == parameter && (transitionWhen[i] != 0) == value &&

@@ -83,8 +83,8 @@ void MeshBuilder::AddTube(float z0, float r0, float z1, float r1, int sides, Col
 
 void MeshBuilder::AddBall(Vector3 center, Vector3 scale, int detail, Color color) {
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-    std::vector<Vector3> points = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                   {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<Vector3> points = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                   {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     std::vector<std::array<int, 3>> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
                                              {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
                                              {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
@@ -99,8 +99,8 @@ void MeshBuilder::AddBall(Vector3 center, Vector3 scale, int detail, Color color
             if (auto found = middles.find(key); found != middles.end()) {
                 return found->second;
             }
-            points.push_back(((points[static_cast<std::size_t>(a)] + points[static_cast<std::size_t>(b)]) * 0.5f)
-                                 .Normalized());
+            points.push_back(
+                ((points[static_cast<std::size_t>(a)] + points[static_cast<std::size_t>(b)]) * 0.5f).Normalized());
             return middles[key] = static_cast<int>(points.size()) - 1;
         };
         std::vector<std::array<int, 3>> finer;

@@ -1,6 +1,5 @@
 #include "engine/render/MeshRenderer.h"
 
-
 namespace Engine {
 
 void MeshRenderer::Describe(FieldTable& table) {

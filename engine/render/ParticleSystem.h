@@ -70,13 +70,13 @@ public:
     float rateOverTime = 10.0f;
     std::vector<float> burstTimes;
     std::vector<int> burstCounts;
-    float shapeAngle = 25.0f;   // degrees of the emission cone's half angle
-    float shapeRadius = 0.0f;   // particles start within this distance of the centre
-    Vector2 sizeOverLifetime = {1.0f, 1.0f};  // size factor at birth and at death
+    float shapeAngle = 25.0f;                       // degrees of the emission cone's half angle
+    float shapeRadius = 0.0f;                       // particles start within this distance of the centre
+    Vector2 sizeOverLifetime = {1.0f, 1.0f};        // size factor at birth and at death
     Color colorOverLifetimeStart = Color::White();  // colour factor at birth
     Color colorOverLifetimeEnd = Color::White();    // colour factor at death
-    float drag = 0.0f;          // fraction of velocity lost per second
-    int seed = 0;               // 0: derived from the object's creation order
+    float drag = 0.0f;                              // fraction of velocity lost per second
+    int seed = 0;                                   // 0: derived from the object's creation order
 
 protected:
     void Awake() override;

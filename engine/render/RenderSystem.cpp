@@ -122,8 +122,8 @@ struct RenderSystem::State {
 
     std::uint64_t context = Gl::GlContext::Begin();
     Gl::GlProgram lit;
-    GLint model, normalMatrix, viewProjection, uvTransform, texture, tint, litFlag, ambient, lightDirection,
-        lightColor, pointCount, pointPositionRange, pointColor, cameraPosition, fog, fogColor;
+    GLint model, normalMatrix, viewProjection, uvTransform, texture, tint, litFlag, ambient, lightDirection, lightColor,
+        pointCount, pointPositionRange, pointColor, cameraPosition, fog, fogColor;
     Gl::GlBatch batch;
     std::unique_ptr<Texture> white;
     std::unique_ptr<Texture> particle;
@@ -315,9 +315,9 @@ void RenderSystem::State::DrawSprite(const SpriteRenderer& renderer) {
         std::swap(bottom, top);
     }
     const Matrix4x4 placement = ModelMatrix(renderer.Transform());
-    const Vector3 corners[4] = {
-        placement.MultiplyPoint3x4({left, bottom, 0}), placement.MultiplyPoint3x4({left, top, 0}),
-        placement.MultiplyPoint3x4({right, top, 0}), placement.MultiplyPoint3x4({right, bottom, 0})};
+    const Vector3 corners[4] = {placement.MultiplyPoint3x4({left, bottom, 0}),
+                                placement.MultiplyPoint3x4({left, top, 0}), placement.MultiplyPoint3x4({right, top, 0}),
+                                placement.MultiplyPoint3x4({right, bottom, 0})};
     batch.SetTexture(sprite->GetTexture().get());
     batch.AddQuad(corners, sprite->UvMin(), sprite->UvMax(),
                   Color32(renderer.Color() * renderer.GetMaterial().Color()));
@@ -355,8 +355,8 @@ void RenderSystem::State::DrawLine(const LineRenderer& line, const Vector3& eye)
 }
 
 void RenderSystem::State::DrawParticles(const ParticleSystem& system, const Vector3& right, const Vector3& up) {
-    const Texture* dotTexture = system.GetMaterial().MainTexture() ? system.GetMaterial().MainTexture().get()
-                                                                : particle.get();
+    const Texture* dotTexture =
+        system.GetMaterial().MainTexture() ? system.GetMaterial().MainTexture().get() : particle.get();
     batch.SetTexture(dotTexture);
     const Color tintColor = system.GetMaterial().Color();
     for (const Particle& p : system.Particles()) {

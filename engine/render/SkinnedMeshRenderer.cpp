@@ -1,6 +1,5 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
-
 namespace Engine {
 
 void SkinnedMeshRenderer::Describe(FieldTable& table) {

@@ -1,6 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
 
-
 namespace Engine {
 
 void SpriteRenderer::Describe(FieldTable& table) {

@@ -47,8 +47,7 @@ Component* FileReferenceResolver::ReadComponent(const nlohmann::json& value, Com
                 return component;
             }
         }
-        throw FieldValueError("the object \"" + object->Name() + "\" has no " + std::string(typeName) +
-                              " component");
+        throw FieldValueError("the object \"" + object->Name() + "\" has no " + std::string(typeName) + " component");
     }
     if (!named->is_string()) {
         FieldJsonDetail::ThrowExpected("a component type name for \"component\"", *named);

@@ -30,8 +30,7 @@ public:
                           const std::vector<PlacedTemplateCopy>& placed);
 
     GameObject* ReadObject(const nlohmann::json& value) override;
-    Component* ReadComponent(const nlohmann::json& value, ComponentFilter accepts,
-                             std::string_view typeName) override;
+    Component* ReadComponent(const nlohmann::json& value, ComponentFilter accepts, std::string_view typeName) override;
     // The object at an id path of the file; throws FieldValueError.
     GameObject& ObjectAt(std::string_view path) const;
 

@@ -78,8 +78,8 @@ SceneFile SceneFile::Parse(std::string fileName, std::string_view text, Kind kin
     file.fileName_ = std::move(fileName);
     DuplicateKeyFinder keys;
     try {
-        file.document_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(
-            text, [&keys](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        file.document_ = std::make_unique<nlohmann::json>(
+            nlohmann::json::parse(text, [&keys](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
                 return keys.Visit(event, parsed);
             }));
     } catch (const nlohmann::json::exception& error) {
@@ -136,8 +136,7 @@ void SceneFile::ReadObjects(Kind kind) {
         const auto roots = std::count_if(objects_.begin(), objects_.end(),
                                          [](const SceneObjectEntry& object) { return !object.parent; });
         if (roots != 1) {
-            Fail("a template must have exactly one root object (one without a parent), not " +
-                 std::to_string(roots));
+            Fail("a template must have exactly one root object (one without a parent), not " + std::to_string(roots));
         }
     }
 }
@@ -192,8 +191,8 @@ SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t
         }
         entry.active = active->get<bool>();
     }
-    if (const nlohmann::json* parent = Member(object, "parent"); parent != nullptr && !parent->is_string() &&
-                                                                 !parent->is_null()) {
+    if (const nlohmann::json* parent = Member(object, "parent");
+        parent != nullptr && !parent->is_string() && !parent->is_null()) {
         Fail(entry, "\"parent\" must be the id of another object of this file");
     }
     const auto readPlacement = [&](const char* key, std::string_view form) -> std::optional<Vector3> {
@@ -240,8 +239,9 @@ void SceneFile::ReadComponents(const nlohmann::json& list, SceneObjectEntry& ent
         const bool isOverride = !entry.templatePath.empty();
         const Keys allowed = isOverride ? Keys(kOverrideKeys) : Keys(kComponentKeys);
         if (const std::string key = UnknownKey(component, allowed); !key.empty()) {
-            Fail(entry, "unknown key \"" + key + "\" (a component " +
-                            (isOverride ? "of a placed template " : "") + "takes " + KeyList(allowed) + ")",
+            Fail(entry,
+                 "unknown key \"" + key + "\" (a component " + (isOverride ? "of a placed template " : "") + "takes " +
+                     KeyList(allowed) + ")",
                  typeName);
         }
         if (isOverride && std::any_of(entry.components.begin(), entry.components.end(),
@@ -309,7 +309,9 @@ void SceneFile::CheckNoCycles() const {
     }
 }
 
-void SceneFile::Fail(const std::string& detail) const { throw SceneFileError(SceneFileLocation::InFile(fileName_), detail); }
+void SceneFile::Fail(const std::string& detail) const {
+    throw SceneFileError(SceneFileLocation::InFile(fileName_), detail);
+}
 
 void SceneFile::Fail(const SceneObjectEntry& object, const std::string& detail, std::string component,
                      std::string field) const {

@@ -144,8 +144,7 @@ void SceneFileLoader::CheckScene(const SceneFile& file) {
     DestroyAll(made);
 }
 
-std::vector<GameObject*> SceneFileLoader::MakeSceneObjects(const SceneFile& file,
-                                                           std::vector<Ref<GameObject>>& made) {
+std::vector<GameObject*> SceneFileLoader::MakeSceneObjects(const SceneFile& file, std::vector<Ref<GameObject>>& made) {
     const CreationBatch batch;
     const auto& entries = file.Objects();
     MadeEntries entriesMade(entries.size());

@@ -50,9 +50,9 @@ const LoadedTemplate& TemplateLibrary::Get(std::string_view path) {
     const std::string resourcePath = "templates/" + std::string(path);
     const auto loop = std::find(library.loading.begin(), library.loading.end(), path);
     if (loop != library.loading.end()) {
-        throw SceneFileError(SceneFileLocation::InFile(resourcePath + ".json"),
-                             "the template needs itself: the templates it places or names lead back to it (" +
-                                 Chain(loop, path) + ")");
+        throw SceneFileError(
+            SceneFileLocation::InFile(resourcePath + ".json"),
+            "the template needs itself: the templates it places or names lead back to it (" + Chain(loop, path) + ")");
     }
     if (library.loading.size() >= MaxNesting) {
         throw SceneFileError(SceneFileLocation::InFile(resourcePath + ".json"),

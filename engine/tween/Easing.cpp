@@ -74,32 +74,31 @@ float Out(float t, In in) {
 
 float Easing::Evaluate(Ease ease, float t) {
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return InSine(t);
-    case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-    case Ease::InQuad: return InQuad(t);
-    case Ease::OutQuad: return t * (2.0f - t);
-    case Ease::InOutQuad: return InOut(t, InQuad);
-    case Ease::InCubic: return InCubic(t);
-    case Ease::OutCubic: return Out(t, InCubic);
-    case Ease::InOutCubic: return InOut(t, InCubic);
-    case Ease::InQuart: return InQuart(t);
-    case Ease::OutQuart: return Out(t, InQuart);
-    case Ease::InOutQuart: return InOut(t, InQuart);
-    case Ease::InExpo: return InExpo(t);
-    case Ease::OutExpo: return t == 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
-    case Ease::InOutExpo: return InOut(t, InExpo);
-    case Ease::InBack: return InBack(t, kBackOvershoot);
-    case Ease::OutBack: return Out(t, [](float u) { return InBack(u, kBackOvershoot); });
-    case Ease::InOutBack: return InOut(t, [](float u) { return InBack(u, kBackInOutOvershoot); });
-    case Ease::InElastic: return InElastic(t, kElasticPeriod);
-    case Ease::OutElastic: return OutElastic(t, kElasticPeriod);
-    case Ease::InOutElastic:
-        return InOut(t, [](float u) { return InElastic(u, kElasticInOutPeriod); });
-    case Ease::InBounce: return InBounce(t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return InOut(t, InBounce);
+        case Ease::Linear: return t;
+        case Ease::InSine: return InSine(t);
+        case Ease::OutSine: return std::sin(t * kPi / 2.0f);
+        case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+        case Ease::InQuad: return InQuad(t);
+        case Ease::OutQuad: return t * (2.0f - t);
+        case Ease::InOutQuad: return InOut(t, InQuad);
+        case Ease::InCubic: return InCubic(t);
+        case Ease::OutCubic: return Out(t, InCubic);
+        case Ease::InOutCubic: return InOut(t, InCubic);
+        case Ease::InQuart: return InQuart(t);
+        case Ease::OutQuart: return Out(t, InQuart);
+        case Ease::InOutQuart: return InOut(t, InQuart);
+        case Ease::InExpo: return InExpo(t);
+        case Ease::OutExpo: return t == 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
+        case Ease::InOutExpo: return InOut(t, InExpo);
+        case Ease::InBack: return InBack(t, kBackOvershoot);
+        case Ease::OutBack: return Out(t, [](float u) { return InBack(u, kBackOvershoot); });
+        case Ease::InOutBack: return InOut(t, [](float u) { return InBack(u, kBackInOutOvershoot); });
+        case Ease::InElastic: return InElastic(t, kElasticPeriod);
+        case Ease::OutElastic: return OutElastic(t, kElasticPeriod);
+        case Ease::InOutElastic: return InOut(t, [](float u) { return InElastic(u, kElasticInOutPeriod); });
+        case Ease::InBounce: return InBounce(t);
+        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InOutBounce: return InOut(t, InBounce);
     }
     return t;
 }

@@ -18,8 +18,7 @@ public:
     static constexpr int kWhole = -1;
 
     // component: kWhole, or the index of the one component to animate.
-    explicit MemberAccessor(Owner& owner, int component = kWhole)
-        : owner_(&owner), component_(component) {}
+    explicit MemberAccessor(Owner& owner, int component = kWhole) : owner_(&owner), component_(component) {}
 
     void Read(TweenValue& out) const {
         const TweenValue whole = Current();

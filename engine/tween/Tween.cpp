@@ -18,8 +18,7 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetDelay(float seconds) {
     if (!(seconds >= 0.0f) || !std::isfinite(seconds)) {
-        throw Base::ArgumentOutOfRangeException("A tween delay must be a finite number >= 0.",
-                                                "seconds");
+        throw Base::ArgumentOutOfRangeException("A tween delay must be a finite number >= 0.", "seconds");
     }
     TweenRunner& runner = TweenRunner::Instance();
     if (auto* state = runner.Find(*this); state != nullptr && !state->started) {
@@ -30,8 +29,7 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetLoops(int count, LoopType type) {
     if (count < 1 && count != -1) {
-        throw Base::ArgumentOutOfRangeException("Loops must be -1 (forever) or at least 1.",
-                                                "count");
+        throw Base::ArgumentOutOfRangeException("Loops must be -1 (forever) or at least 1.", "count");
     }
     if (auto* state = TweenRunner::Instance().Find(*this); state != nullptr && !state->started) {
         state->loops = count;

@@ -19,9 +19,9 @@ namespace Engine {
 template <class A>
 concept TweenAccessor = std::is_nothrow_move_constructible_v<A> &&
     requires(const A& accessor, TweenValue& out, const TweenValue& in) {
-        accessor.Read(out);
-        accessor.Write(in);
-    };
+    accessor.Read(out);
+    accessor.Write(in);
+};
 
 class TweenProperty {
 public:
@@ -31,8 +31,7 @@ public:
     TweenProperty() = default;
 
     template <class A>
-        requires(!std::is_same_v<A, TweenProperty> && TweenAccessor<A>)
-    explicit TweenProperty(A accessor) {
+    requires(!std::is_same_v<A, TweenProperty> && TweenAccessor<A>) explicit TweenProperty(A accessor) {
         if constexpr (sizeof(A) <= kInlineSize && alignof(A) <= kInlineAlignment) {
             new (buffer_) A(std::move(accessor));
             ops_ = &kOps<A>;

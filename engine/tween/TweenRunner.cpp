@@ -17,7 +17,6 @@
 namespace Engine {
 namespace {
 
-
 void Start(TweenState& state) {
     state.property.Read(state.start);
     if (state.motion == TweenMotion::Lerp) {
@@ -54,8 +53,7 @@ float EasedProgress(const TweenState& state, double runTime) {
 void ValueAt(const TweenState& state, float easedProgress, TweenValue& out) {
     // Written in place: returning the four floats by value costs a store-forwarding stall.
     if (state.motion == TweenMotion::Punch) {
-        out = state.start +
-              state.end * Punch::Offset(easedProgress, state.vibrato, state.elasticity);
+        out = state.start + state.end * Punch::Offset(easedProgress, state.vibrato, state.elasticity);
     } else {
         out = state.start + (state.end - state.start) * easedProgress;
     }
@@ -81,8 +79,8 @@ Tween TweenRunner::Add(TweenProperty property, const TweenValue& end, float dura
     return Allocate(std::move(property), end, duration, TweenMotion::Lerp);
 }
 
-Tween TweenRunner::AddPunch(TweenProperty property, const TweenValue& strength, float duration,
-                            int vibrato, float elasticity) {
+Tween TweenRunner::AddPunch(TweenProperty property, const TweenValue& strength, float duration, int vibrato,
+                            float elasticity) {
     if (vibrato < 1) {
         throw Base::ArgumentOutOfRangeException("A punch needs at least one swing.", "vibrato");
     }
@@ -96,18 +94,15 @@ Tween TweenRunner::AddPunch(TweenProperty property, const TweenValue& strength, 
     return tween;
 }
 
-Tween TweenRunner::AddAngles(TweenProperty property, const TweenValue& endDegrees, float duration,
-                             bool shortest) {
+Tween TweenRunner::AddAngles(TweenProperty property, const TweenValue& endDegrees, float duration, bool shortest) {
     const Tween tween = Allocate(std::move(property), endDegrees, duration, TweenMotion::Lerp);
     StateAt(tween.index_).shortestAngles = shortest;
     return tween;
 }
 
-Tween TweenRunner::Allocate(TweenProperty property, const TweenValue& end, float duration,
-                            TweenMotion motion) {
+Tween TweenRunner::Allocate(TweenProperty property, const TweenValue& end, float duration, TweenMotion motion) {
     if (!(duration >= 0.0f) || !std::isfinite(duration)) {
-        throw Base::ArgumentOutOfRangeException("A tween duration must be a finite number >= 0.",
-                                                "duration");
+        throw Base::ArgumentOutOfRangeException("A tween duration must be a finite number >= 0.", "duration");
     }
     if (!property) {
         throw Base::ArgumentNullException("A tween needs a property to animate.", "property");
@@ -224,10 +219,6 @@ void TweenRunner::Advance(std::uint32_t index, State& state, double now) {
         RunUpdateCallback(index);
     }
 }
-
-
-
-
 
 void TweenRunner::RunUpdateCallback(std::uint32_t index) {
     // The callback runs from a local copy: it may kill its own tween, which clears the slot.

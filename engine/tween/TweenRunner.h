@@ -40,12 +40,10 @@ public:
     // A punch of the property about its value at the start: `strength` is the largest offset,
     // `vibrato` (>= 1) the number of swings, `elasticity` in [0, 1] how far swings go back past
     // the start.
-    Tween AddPunch(TweenProperty property, const TweenValue& strength, float duration, int vibrato,
-                   float elasticity);
+    Tween AddPunch(TweenProperty property, const TweenValue& strength, float duration, int vibrato, float elasticity);
     // A tween of Euler angles in degrees; `shortest` turns each angle the short way round (by at
     // most 180 degrees) instead of towards the end value as given.
-    Tween AddAngles(TweenProperty property, const TweenValue& endDegrees, float duration,
-                    bool shortest);
+    Tween AddAngles(TweenProperty property, const TweenValue& endDegrees, float duration, bool shortest);
 
     // Advances every tween to the current game time.
     void Update();
@@ -79,17 +77,12 @@ private:
         Extras extras[kChunkSize];
     };
 
-    State& StateAt(std::uint32_t index) {
-        return chunks_[index / kChunkSize]->states[index % kChunkSize];
-    }
-    Extras& ExtrasAt(std::uint32_t index) {
-        return chunks_[index / kChunkSize]->extras[index % kChunkSize];
-    }
+    State& StateAt(std::uint32_t index) { return chunks_[index / kChunkSize]->states[index % kChunkSize]; }
+    Extras& ExtrasAt(std::uint32_t index) { return chunks_[index / kChunkSize]->extras[index % kChunkSize]; }
     // The live state of a handle's tween, or null.
     State* Find(Tween tween);
 
-    Tween Allocate(TweenProperty property, const TweenValue& end, float duration,
-                   TweenMotion motion);
+    Tween Allocate(TweenProperty property, const TweenValue& end, float duration, TweenMotion motion);
     void Append(Tween tween);
     void AdvanceGuarded(std::uint32_t index, State& state, double now);
     void Advance(std::uint32_t index, State& state, double now);
@@ -107,7 +100,7 @@ private:
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> pendingFree_;  // released during an update, freed after it
-    std::vector<Tween> order_;  // live tweens in the order they were made: the update order
+    std::vector<Tween> order_;                // live tweens in the order they were made: the update order
     std::vector<Tween> scratch_;
     std::uint32_t slotCount_ = 0;  // slots ever used
     std::size_t activeCount_ = 0;

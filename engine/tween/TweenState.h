@@ -26,11 +26,11 @@ struct TweenState {
     bool relative = false;
     bool speedBased = false;
     bool shortestAngles = false;
-    std::int32_t loops = 1;  // -1: forever
-    float duration = 0.0f;   // a speed until started, when speed-based
+    std::int32_t loops = 1;                  // -1: forever
+    float duration = 0.0f;                   // a speed until started, when speed-based
     const ObjectLife* targetLife = nullptr;  // of the target, also its identity
-    double runStart = 0.0;  // game time at which the run begins: when made plus the delay
-    double endTime = 0.0;   // when a finite tween ends; known once started
+    double runStart = 0.0;                   // game time at which the run begins: when made plus the delay
+    double endTime = 0.0;                    // when a finite tween ends; known once started
     TweenValue start;
     TweenValue end;  // the target value, or the offset when relative, or the punch strength
     TweenProperty property;

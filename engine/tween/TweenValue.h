@@ -18,14 +18,12 @@ struct TweenValue {
     friend TweenValue operator-(const TweenValue& a, const TweenValue& b) {
         return {{a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3]}};
     }
-    friend TweenValue operator*(const TweenValue& a, float s) {
-        return {{a[0] * s, a[1] * s, a[2] * s, a[3] * s}};
-    }
+    friend TweenValue operator*(const TweenValue& a, float s) { return {{a[0] * s, a[1] * s, a[2] * s, a[3] * s}}; }
 
     // Euclidean length, the distance a speed-based tween covers.
     float Length() const {
-        return std::sqrt(components[0] * components[0] + components[1] * components[1] +
-                         components[2] * components[2] + components[3] * components[3]);
+        return std::sqrt(components[0] * components[0] + components[1] * components[1] + components[2] * components[2] +
+                         components[3] * components[3]);
     }
 };
 

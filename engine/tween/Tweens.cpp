@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -23,66 +23,53 @@ Tween Tweens::Move(Transform& transform, Vector3 end, float duration) {
 }
 
 Tween Tweens::MoveX(Transform& transform, float end, float duration) {
-    return PropertyAxis<&Transform::Position, &Transform::SetPosition>(transform, kX, end,
-                                                                       duration);
+    return PropertyAxis<&Transform::Position, &Transform::SetPosition>(transform, kX, end, duration);
 }
 
 Tween Tweens::MoveY(Transform& transform, float end, float duration) {
-    return PropertyAxis<&Transform::Position, &Transform::SetPosition>(transform, kY, end,
-                                                                       duration);
+    return PropertyAxis<&Transform::Position, &Transform::SetPosition>(transform, kY, end, duration);
 }
 
 Tween Tweens::MoveZ(Transform& transform, float end, float duration) {
-    return PropertyAxis<&Transform::Position, &Transform::SetPosition>(transform, kZ, end,
-                                                                       duration);
+    return PropertyAxis<&Transform::Position, &Transform::SetPosition>(transform, kZ, end, duration);
 }
 
 Tween Tweens::LocalMove(Transform& transform, Vector3 end, float duration) {
-    return Property<&Transform::LocalPosition, &Transform::SetLocalPosition>(transform, end,
-                                                                             duration);
+    return Property<&Transform::LocalPosition, &Transform::SetLocalPosition>(transform, end, duration);
 }
 
 Tween Tweens::LocalMoveX(Transform& transform, float end, float duration) {
-    return PropertyAxis<&Transform::LocalPosition, &Transform::SetLocalPosition>(transform, kX,
-                                                                                 end, duration);
+    return PropertyAxis<&Transform::LocalPosition, &Transform::SetLocalPosition>(transform, kX, end, duration);
 }
 
 Tween Tweens::LocalMoveY(Transform& transform, float end, float duration) {
-    return PropertyAxis<&Transform::LocalPosition, &Transform::SetLocalPosition>(transform, kY,
-                                                                                 end, duration);
+    return PropertyAxis<&Transform::LocalPosition, &Transform::SetLocalPosition>(transform, kY, end, duration);
 }
 
 Tween Tweens::LocalMoveZ(Transform& transform, float end, float duration) {
-    return PropertyAxis<&Transform::LocalPosition, &Transform::SetLocalPosition>(transform, kZ,
-                                                                                 end, duration);
+    return PropertyAxis<&Transform::LocalPosition, &Transform::SetLocalPosition>(transform, kZ, end, duration);
 }
 
-Tween Tweens::Rotate(Transform& transform, Vector3 endEulerDegrees, float duration,
-                     RotateMode mode) {
-    return Angles<&Transform::EulerAngles, &Transform::SetEulerAngles>(transform, endEulerDegrees,
-                                                                       duration, mode);
+Tween Tweens::Rotate(Transform& transform, Vector3 endEulerDegrees, float duration, RotateMode mode) {
+    return Angles<&Transform::EulerAngles, &Transform::SetEulerAngles>(transform, endEulerDegrees, duration, mode);
 }
 
-Tween Tweens::LocalRotate(Transform& transform, Vector3 endEulerDegrees, float duration,
-                          RotateMode mode) {
-    return Angles<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>(
-        transform, endEulerDegrees, duration, mode);
+Tween Tweens::LocalRotate(Transform& transform, Vector3 endEulerDegrees, float duration, RotateMode mode) {
+    return Angles<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>(transform, endEulerDegrees, duration,
+                                                                                 mode);
 }
 
 Tween Tweens::Scale(Transform& transform, Vector3 end, float duration) {
     return Property<&Transform::LocalScale, &Transform::SetLocalScale>(transform, end, duration);
 }
 
-Tween Tweens::PunchScale(Transform& transform, Vector3 strength, float duration, int vibrato,
-                         float elasticity) {
-    return Punch<&Transform::LocalScale, &Transform::SetLocalScale>(transform, strength, duration,
-                                                                    vibrato, elasticity);
+Tween Tweens::PunchScale(Transform& transform, Vector3 strength, float duration, int vibrato, float elasticity) {
+    return Punch<&Transform::LocalScale, &Transform::SetLocalScale>(transform, strength, duration, vibrato, elasticity);
 }
 
-Tween Tweens::PunchPosition(Transform& transform, Vector3 strength, float duration, int vibrato,
-                            float elasticity) {
-    return Punch<&Transform::LocalPosition, &Transform::SetLocalPosition>(
-        transform, strength, duration, vibrato, elasticity);
+Tween Tweens::PunchPosition(Transform& transform, Vector3 strength, float duration, int vibrato, float elasticity) {
+    return Punch<&Transform::LocalPosition, &Transform::SetLocalPosition>(transform, strength, duration, vibrato,
+                                                                          elasticity);
 }
 
 Tween Tweens::FieldOfView(Camera& camera, float endDegrees, float duration) {

@@ -38,11 +38,11 @@ public:
 
     // A plain value through a getter and a setter, untagged (see Tween::SetTarget).
     template <Tweenable T, class Getter, class Setter>
-        requires std::invocable<Setter&, T>
+    requires std::invocable<Setter&, T>
     static Tween To(Getter getter, Setter setter, T end, float duration) {
         ValueAccessor<T, Getter, Setter> accessor(std::move(getter), std::move(setter));
-        return TweenRunner::Instance().Add(TweenProperty(std::move(accessor)),
-                                           TweenValueTraits<T>::ToValue(end), duration);
+        return TweenRunner::Instance().Add(TweenProperty(std::move(accessor)), TweenValueTraits<T>::ToValue(end),
+                                           duration);
     }
 
     // A getter/setter property of an engine object, tagged with the object.
@@ -50,8 +50,8 @@ public:
     static Tween Property(Owner& owner, MemberValue<Getter, Owner> end, float duration) {
         using Value = MemberValue<Getter, Owner>;
         return TweenRunner::Instance()
-            .Add(TweenProperty(MemberAccessor<Getter, Setter, Owner>(owner)),
-                 TweenValueTraits<Value>::ToValue(end), duration)
+            .Add(TweenProperty(MemberAccessor<Getter, Setter, Owner>(owner)), TweenValueTraits<Value>::ToValue(end),
+                 duration)
             .SetTarget(owner);
     }
 
@@ -61,12 +61,10 @@ public:
     static Tween PropertyAxis(Owner& owner, int component, float end, float duration) {
         using Value = MemberValue<Getter, Owner>;
         if (component < 0 || component >= TweenValueTraits<Value>::kComponents) {
-            throw Base::ArgumentOutOfRangeException("No such component in the property.",
-                                                    "component");
+            throw Base::ArgumentOutOfRangeException("No such component in the property.", "component");
         }
         return TweenRunner::Instance()
-            .Add(TweenProperty(MemberAccessor<Getter, Setter, Owner>(owner, component)),
-                 TweenValue{{end}}, duration)
+            .Add(TweenProperty(MemberAccessor<Getter, Setter, Owner>(owner, component)), TweenValue{{end}}, duration)
             .SetTarget(owner);
     }
 
@@ -82,15 +80,14 @@ public:
     static Tween Angles(Owner& owner, Vector3 endDegrees, float duration, RotateMode mode) {
         return TweenRunner::Instance()
             .AddAngles(TweenProperty(MemberAccessor<Getter, Setter, Owner>(owner)),
-                       TweenValueTraits<Vector3>::ToValue(endDegrees), duration,
-                       mode == RotateMode::Shortest)
+                       TweenValueTraits<Vector3>::ToValue(endDegrees), duration, mode == RotateMode::Shortest)
             .SetTarget(owner);
     }
 
     // A punch of such a property (see TweenRunner::AddPunch).
     template <auto Getter, auto Setter, std::derived_from<Object> Owner>
-    static Tween Punch(Owner& owner, MemberValue<Getter, Owner> strength, float duration,
-                       int vibrato, float elasticity) {
+    static Tween Punch(Owner& owner, MemberValue<Getter, Owner> strength, float duration, int vibrato,
+                       float elasticity) {
         using Value = MemberValue<Getter, Owner>;
         return TweenRunner::Instance()
             .AddPunch(TweenProperty(MemberAccessor<Getter, Setter, Owner>(owner)),
@@ -114,10 +111,10 @@ public:
                              RotateMode mode = RotateMode::Shortest);
     static Tween Scale(Transform& transform, Vector3 end, float duration);
     // Punches of the local scale and local position about their values at the start.
-    static Tween PunchScale(Transform& transform, Vector3 strength, float duration,
-                            int vibrato = 10, float elasticity = 1.0f);
-    static Tween PunchPosition(Transform& transform, Vector3 strength, float duration,
-                               int vibrato = 10, float elasticity = 1.0f);
+    static Tween PunchScale(Transform& transform, Vector3 strength, float duration, int vibrato = 10,
+                            float elasticity = 1.0f);
+    static Tween PunchPosition(Transform& transform, Vector3 strength, float duration, int vibrato = 10,
+                               float elasticity = 1.0f);
 
     // The vertical field of view, in degrees.
     static Tween FieldOfView(Camera& camera, float endDegrees, float duration);

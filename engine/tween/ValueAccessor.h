@@ -10,8 +10,7 @@ namespace Engine {
 template <Tweenable T, class Getter, class Setter>
 class ValueAccessor {
 public:
-    ValueAccessor(Getter getter, Setter setter)
-        : getter_(std::move(getter)), setter_(std::move(setter)) {}
+    ValueAccessor(Getter getter, Setter setter) : getter_(std::move(getter)), setter_(std::move(setter)) {}
 
     void Read(TweenValue& out) const { out = TweenValueTraits<T>::ToValue(getter_()); }
     void Write(const TweenValue& value) const { setter_(TweenValueTraits<T>::FromValue(value)); }

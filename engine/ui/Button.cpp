@@ -11,9 +11,7 @@ void Button::Describe(FieldTable& table) {
         .Add("pressedColor", &Button::pressedColor_);
 }
 
-Graphic* Button::TargetGraphic() const {
-    return targetGraphic_ ? targetGraphic_.Get() : GetComponent<Graphic>();
-}
+Graphic* Button::TargetGraphic() const { return targetGraphic_ ? targetGraphic_.Get() : GetComponent<Graphic>(); }
 
 void Button::OnPointerDown() {
     if (interactable_ && IsActiveAndEnabled()) {

@@ -1,6 +1,3 @@
 #include "engine/ui/CanvasRenderer.h"
 
-
-namespace Engine {
-
-}  // namespace Engine
+namespace Engine {}  // namespace Engine

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace Engine {
 
 void CanvasScaler::Describe(FieldTable& table) {

@@ -22,15 +22,9 @@ void FillGeometry::Write(UiMeshWriter& writer, FillMethod method, int origin, bo
         return;
     }
     switch (method) {
-        case FillMethod::Horizontal:
-            Linear(writer, false, origin, amount);
-            break;
-        case FillMethod::Vertical:
-            Linear(writer, true, origin, amount);
-            break;
-        case FillMethod::Radial360:
-            Radial(writer, origin, clockwise, amount);
-            break;
+        case FillMethod::Horizontal: Linear(writer, false, origin, amount); break;
+        case FillMethod::Vertical: Linear(writer, true, origin, amount); break;
+        case FillMethod::Radial360: Radial(writer, origin, clockwise, amount); break;
     }
 }
 

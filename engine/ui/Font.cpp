@@ -96,8 +96,8 @@ GlyphBitmap Font::Rasterise(int glyph, float pixelSize) const {
         return bitmap;
     }
     bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
-    stbtt_MakeGlyphBitmap(&face_->info, bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width, scale,
-                          scale, glyph);
+    stbtt_MakeGlyphBitmap(&face_->info, bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width, scale, scale,
+                          glyph);
     return bitmap;
 }
 

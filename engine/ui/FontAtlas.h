@@ -14,8 +14,8 @@ namespace Engine {
 class Font;
 
 struct AtlasGlyph {
-    Rect box;        // relative to the pen on the baseline, pixels, y up
-    Vector2 uvMin;   // texture coordinates of the box's corners
+    Rect box;       // relative to the pen on the baseline, pixels, y up
+    Vector2 uvMin;  // texture coordinates of the box's corners
     Vector2 uvMax;
     float advance = 0.0f;
     bool drawn = false;  // false for blanks (spaces) and glyphs that did not fit

@@ -32,9 +32,9 @@ void HandlerList::Invoke() const {
         Component* target = handler.target.Get();
         HandlerMethods::Invoker invoker = target != nullptr ? HandlerMethods::Find(*target, handler.method) : nullptr;
         if (invoker == nullptr) {
-            Debug::LogWarning(target == nullptr ? "A click handler's target is missing (" + handler.method + ")."
-                                                : "No handler method named " + handler.method + " on " +
-                                                      target->Name() + ".");
+            Debug::LogWarning(target == nullptr
+                                  ? "A click handler's target is missing (" + handler.method + ")."
+                                  : "No handler method named " + handler.method + " on " + target->Name() + ".");
             continue;
         }
         try {
@@ -67,7 +67,8 @@ void FieldJson<HandlerList>::Read(const nlohmann::json& value, HandlerList& fiel
         const auto& name = method->get_ref<const std::string&>();
         Component* component = nullptr;
         if (target->is_object() && target->contains("component")) {
-            component = context.ReadComponent(*target, [](const Component&) { return true; }, "Component");
+            component = context.ReadComponent(
+                *target, [](const Component&) { return true; }, "Component");
         } else if (GameObject* object = context.ReadObject(*target)) {
             // Without a type: the first component of the object that has the method.
             for (Component* candidate : object->Components()) {

@@ -24,8 +24,8 @@ public:
 
 }  // namespace Engine
 
-#define ENGINE_REGISTER_HANDLER(Type, Method)                                                            \
-    namespace {                                                                                          \
-    [[maybe_unused]] const bool engineHandler_##Type##_##Method = ::Engine::HandlerMethods::Add(          \
+#define ENGINE_REGISTER_HANDLER(Type, Method)                                                                   \
+    namespace {                                                                                                 \
+    [[maybe_unused]] const bool engineHandler_##Type##_##Method = ::Engine::HandlerMethods::Add(                \
         typeid(Type), #Method, [](::Engine::Component& component) { static_cast<Type&>(component).Method(); }); \
     }

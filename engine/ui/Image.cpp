@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace Engine {
 
 void Image::Describe(FieldTable& table) {

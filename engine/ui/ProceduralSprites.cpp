@@ -100,7 +100,8 @@ std::shared_ptr<Sprite> Hand() {
     return Paint("tutorial_hand", 128, 160, {0.42f, 0.97f}, [](Vector2 p) {
         const float finger = Capsule(p, {54, 60}, {54, 136}, 13.0f);
         const float palm = RoundedBox(p, {70, 48}, {36, 34}, 16.0f);
-        const float knuckles = Mathf::Min(Capsule(p, {78, 62}, {78, 86}, 12.0f), Capsule(p, {100, 58}, {100, 78}, 11.0f));
+        const float knuckles =
+            Mathf::Min(Capsule(p, {78, 62}, {78, 86}, 12.0f), Capsule(p, {100, 58}, {100, 78}, 11.0f));
         const float thumb = Capsule(p, {36, 40}, {20, 74}, 11.0f);
         const float hand = Mathf::Min(Mathf::Min(finger, palm), Mathf::Min(knuckles, thumb));
         const Color outline{0.1f, 0.1f, 0.12f, 1.0f};
@@ -110,8 +111,9 @@ std::shared_ptr<Sprite> Hand() {
 
 std::shared_ptr<Sprite> Draw(std::string_view name) {
     if (name == "crosshair_bar") {
-        return Paint(name, 256, 256, {0.5f, 0.5f},
-                     [](Vector2 p) { return Over(Color::Clear(), Color::White(), Coverage(Ring(p, {128, 128}, 112, 8))); });
+        return Paint(name, 256, 256, {0.5f, 0.5f}, [](Vector2 p) {
+            return Over(Color::Clear(), Color::White(), Coverage(Ring(p, {128, 128}, 112, 8)));
+        });
     }
     if (name == "radar_disc") {
         return Paint(name, 512, 512, {0.5f, 0.5f}, [](Vector2 p) {
@@ -123,7 +125,8 @@ std::shared_ptr<Sprite> Draw(std::string_view name) {
             for (const float radius : {165.0f, 82.0f}) {
                 out = Over(out, line, 0.6f * Coverage(Ring(p, c, radius, 1.2f)));
             }
-            const float cross = Mathf::Min(Capsule(p, {256, 10}, {256, 502}, 1.0f), Capsule(p, {10, 256}, {502, 256}, 1.0f));
+            const float cross =
+                Mathf::Min(Capsule(p, {256, 10}, {256, 502}, 1.0f), Capsule(p, {10, 256}, {502, 256}, 1.0f));
             return Over(out, line, 0.5f * Coverage(cross) * Coverage(Circle(p, c, 248)));
         });
     }

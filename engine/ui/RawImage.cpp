@@ -8,7 +8,9 @@ namespace Engine {
 
 void RawImage::Describe(FieldTable& table) {
     Graphic::Describe(table);
-    table.Add("texture", &RawImage::texture_).Add("uvPosition", &RawImage::uvPosition_).Add("uvSize", &RawImage::uvSize_);
+    table.Add("texture", &RawImage::texture_)
+        .Add("uvPosition", &RawImage::uvPosition_)
+        .Add("uvSize", &RawImage::uvSize_);
 }
 
 void RawImage::SetNativeSize() {

@@ -19,7 +19,8 @@ void Text::Describe(FieldTable& table) {
 const TextLayout& Text::Layout(Vector2 rectSize, float canvasScale) const {
     if (const auto font = GetFont()) {
         TextSettings settings;
-        settings.pixelSize = static_cast<int>(std::lround(Mathf::Max(1.0f, static_cast<float>(fontSize_) * canvasScale)));
+        settings.pixelSize =
+            static_cast<int>(std::lround(Mathf::Max(1.0f, static_cast<float>(fontSize_) * canvasScale)));
         settings.alignment = alignment_;
         settings.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
         settings.lineSpacing = lineSpacing_;

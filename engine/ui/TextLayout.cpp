@@ -11,14 +11,11 @@ float HorizontalShare(TextAnchor anchor) {
     switch (anchor) {
         case TextAnchor::UpperCenter:
         case TextAnchor::MiddleCenter:
-        case TextAnchor::LowerCenter:
-            return 0.5f;
+        case TextAnchor::LowerCenter: return 0.5f;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight:
-            return 1.0f;
-        default:
-            return 0.0f;
+        case TextAnchor::LowerRight: return 1.0f;
+        default: return 0.0f;
     }
 }
 
@@ -27,14 +24,11 @@ float VerticalShare(TextAnchor anchor) {
     switch (anchor) {
         case TextAnchor::MiddleLeft:
         case TextAnchor::MiddleCenter:
-        case TextAnchor::MiddleRight:
-            return 0.5f;
+        case TextAnchor::MiddleRight: return 0.5f;
         case TextAnchor::LowerLeft:
         case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight:
-            return 1.0f;
-        default:
-            return 0.0f;
+        case TextAnchor::LowerRight: return 1.0f;
+        default: return 0.0f;
     }
 }
 
@@ -58,10 +52,9 @@ void TextLayout::Decode(Font& font, std::string_view text) {
 
 float TextLayout::KernedAdvance(std::size_t index) const {
     const bool kerned = index + 1 < codePoints_.size() && codePoints_[index + 1] != U'\n';
-    return advances_[index] +
-           (kerned ? font_->Kerning(glyphIndices_[index], glyphIndices_[index + 1],
-                                    static_cast<float>(atlas_->PixelSize()))
-                   : 0.0f);
+    return advances_[index] + (kerned ? font_->Kerning(glyphIndices_[index], glyphIndices_[index + 1],
+                                                       static_cast<float>(atlas_->PixelSize()))
+                                      : 0.0f);
 }
 
 float TextLayout::Width(std::size_t begin, std::size_t end) const {

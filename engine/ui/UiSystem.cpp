@@ -139,8 +139,7 @@ void UiSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits, cons
         VisitCanvas(*canvas, Matrix4x4::Identity(), collect);
     }
     std::reverse(hits.begin(), hits.end());
-    std::sort(worldOrder_.begin(), worldOrder_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(worldOrder_.begin(), worldOrder_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, canvas] : worldOrder_) {
         Vector2 point;
         float unused = 0.0f;

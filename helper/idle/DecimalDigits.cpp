@@ -131,7 +131,8 @@ CountHints& Hints() {
 }  // namespace
 
 std::optional<DecimalDigits::IntegerPart> DecimalDigits::OfIntegerPart(const BigInteger& numerator,
-                                                                       const BigInteger& denominator, std::size_t count) {
+                                                                       const BigInteger& denominator,
+                                                                       std::size_t count) {
     // Both parts are non-negative, so their magnitudes are their values.
     if (const auto n = numerator.TryGetMagnitude128()) {
         if (const auto d = denominator.TryGetMagnitude128()) return Small(*n, *d, count);

@@ -26,7 +26,9 @@ void GrowingCurrencyData::Spend(const HugeNumber& other) { amount.Subtract(other
 
 void GrowingCurrencyData::Set(const HugeNumber& other) { amount.Set(other); }
 
-bool GrowingCurrencyData::CanBeUpgrade() const { return amount.IsGreaterThanOrEqueal(productionIncome.GetUpgradeCost()); }
+bool GrowingCurrencyData::CanBeUpgrade() const {
+    return amount.IsGreaterThanOrEqueal(productionIncome.GetUpgradeCost());
+}
 
 void GrowingCurrencyData::Upgrade() { productionIncome.Upgrade(); }
 

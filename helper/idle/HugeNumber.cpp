@@ -55,11 +55,17 @@ void HugeNumber::Divide(int value) { value_ = value_ / FromInt(value); }
 
 void HugeNumber::Divide(const BigRational& value) { value_ = BigRational::Divide(value_, value, true); }
 
-HugeNumber HugeNumber::Add(const HugeNumber& huge, float addition) { return HugeNumber(huge.value_ + BigRational(addition)); }
+HugeNumber HugeNumber::Add(const HugeNumber& huge, float addition) {
+    return HugeNumber(huge.value_ + BigRational(addition));
+}
 
-HugeNumber HugeNumber::Add(const HugeNumber& huge, int addition) { return HugeNumber(huge.value_ + BigInteger(addition)); }
+HugeNumber HugeNumber::Add(const HugeNumber& huge, int addition) {
+    return HugeNumber(huge.value_ + BigInteger(addition));
+}
 
-HugeNumber HugeNumber::Add(const HugeNumber& huge1, const HugeNumber& huge2) { return HugeNumber(huge1.value_ + huge2.value_); }
+HugeNumber HugeNumber::Add(const HugeNumber& huge1, const HugeNumber& huge2) {
+    return HugeNumber(huge1.value_ + huge2.value_);
+}
 
 HugeNumber HugeNumber::Parse(std::string_view text) { return Parse(text, Base::Culture::Current()); }
 
@@ -91,7 +97,9 @@ float HugeNumber::MultiplicativeInverse(float divider) const {
 
 std::string HugeNumber::ToString() const { return value_.ToDecimalString(0); }
 
-std::string HugeNumber::ToFloatString(std::uint32_t decimalPlaces) const { return value_.ToDecimalString(decimalPlaces); }
+std::string HugeNumber::ToFloatString(std::uint32_t decimalPlaces) const {
+    return value_.ToDecimalString(decimalPlaces);
+}
 
 std::string HugeNumber::ToSimplifiedString(std::uint32_t decimalPlaces) const {
     return HugeNumberHelper::GetSimplifiedHugeNumber(*this, decimalPlaces);

@@ -47,8 +47,8 @@ std::vector<std::string_view> CodePoints(std::string_view text) {
 std::string Shown(std::string_view first, std::string_view second, std::string_view third, std::size_t digitCount) {
     const std::size_t r = (digitCount - 1) % 3;
     const int tierIndex = static_cast<int>((digitCount - 1) / 3) - 1;
-    std::string text(first.size() + second.size() + third.size() + (r < 2 ? 1 : 0) + HugeNumberHelper::TierLength(tierIndex),
-                     '.');
+    std::string text(
+        first.size() + second.size() + third.size() + (r < 2 ? 1 : 0) + HugeNumberHelper::TierLength(tierIndex), '.');
     char* out = text.data();
     out = std::copy(first.begin(), first.end(), out) + (r == 0 ? 1 : 0);
     out = std::copy(second.begin(), second.end(), out) + (r == 1 ? 1 : 0);

@@ -6,7 +6,9 @@ namespace {
 constexpr std::uint32_t kStoredDecimalPlaces = 3;
 }
 
-Json HugeNumberSerializer::WriteJson(const HugeNumber& value) { return Json(value.ToFloatString(kStoredDecimalPlaces)); }
+Json HugeNumberSerializer::WriteJson(const HugeNumber& value) {
+    return Json(value.ToFloatString(kStoredDecimalPlaces));
+}
 
 HugeNumber HugeNumberSerializer::ReadJson(const Json& token, const std::string& path) {
     if (!token.is_string()) JsonDetail::ThrowAt(path, "expected a huge number as a string");

@@ -12,7 +12,9 @@ std::unique_ptr<ValueData> RewardValueData::Clone() const {
     return clone;
 }
 
-std::unique_ptr<ValueData> RewardValueData::CreateInstanceForClone() const { return std::make_unique<RewardValueData>(); }
+std::unique_ptr<ValueData> RewardValueData::CreateInstanceForClone() const {
+    return std::make_unique<RewardValueData>();
+}
 
 void RewardValueData::WriteFields(JsonWriter& writer) const {
     ValueData::WriteFields(writer);

@@ -15,12 +15,8 @@ void ValueData::Upgrade(float factor, FactorType factorType) {
 
 void ValueData::Grow(HugeNumber& amount, float factor, FactorType factorType) {
     switch (factorType) {
-        case FactorType::Exponantial:
-            amount.Multiply(factor);
-            break;
-        case FactorType::Linear:
-            amount.Add(HugeNumber::BigRational(factor));
-            break;
+        case FactorType::Exponantial: amount.Multiply(factor); break;
+        case FactorType::Linear: amount.Add(HugeNumber::BigRational(factor)); break;
     }
 }
 

@@ -21,8 +21,8 @@ void TypeRegistry::Add(Entry entry) {
     const Entry* byType = FindByType(entry.type);
     if (byName != nullptr && byName == byType) return;
     if (byName != nullptr || byType != nullptr)
-        throw Base::InvalidOperationException(
-            fmt::format("The serialisable type name \"{}\" or its type is already registered differently.", entry.name));
+        throw Base::InvalidOperationException(fmt::format(
+            "The serialisable type name \"{}\" or its type is already registered differently.", entry.name));
     Entries().push_back(std::move(entry));
 }
 

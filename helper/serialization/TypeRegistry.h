@@ -26,9 +26,10 @@ public:
     // Registers T under `name`; registering the same pair again does nothing. A name or a type
     // already registered with another partner raises InvalidOperationException.
     template <class T>
-        requires std::derived_from<T, Serializable> && std::default_initializable<T>
+    requires std::derived_from<T, Serializable> && std::default_initializable<T>
     static bool Register(std::string_view name) {
-        Add(Entry{std::string(name), std::type_index(typeid(T)), [] { return std::unique_ptr<Serializable>(new T()); }});
+        Add(Entry{std::string(name), std::type_index(typeid(T)),
+                  [] { return std::unique_ptr<Serializable>(new T()); }});
         return true;
     }
 

@@ -16,8 +16,8 @@ public:
     static void Describe(Engine::FieldTable& fields);
 
     // The field of view for an aspect ratio; fallback when the tables are empty or differ in length.
-    static float ChooseFieldOfView(const std::vector<float>& fovs, const std::vector<float>& ratios,
-                                   float aspectRatio, float fallback);
+    static float ChooseFieldOfView(const std::vector<float>& fovs, const std::vector<float>& ratios, float aspectRatio,
+                                   float fallback);
 
 protected:
     void Awake() override;

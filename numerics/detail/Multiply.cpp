@@ -45,8 +45,8 @@ void SquareBasecase(Limb* r, const Limb* a, std::size_t n) {
         const DoubleLimb sq = static_cast<DoubleLimb>(a[i]) * a[i];
         const DoubleLimb low = static_cast<DoubleLimb>(r[2 * i]) + static_cast<Limb>(sq) + carry;
         r[2 * i] = static_cast<Limb>(low);
-        const DoubleLimb high = static_cast<DoubleLimb>(r[2 * i + 1]) + static_cast<Limb>(sq >> 64) +
-                                static_cast<Limb>(low >> 64);
+        const DoubleLimb high =
+            static_cast<DoubleLimb>(r[2 * i + 1]) + static_cast<Limb>(sq >> 64) + static_cast<Limb>(low >> 64);
         r[2 * i + 1] = static_cast<Limb>(high);
         carry = static_cast<Limb>(high >> 64);
     }
@@ -172,8 +172,8 @@ void Toom3(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn
         MultiplyRecursive(vm1, am1, k + 1, bm1, k + 1, next);
         MultiplyRecursive(v2, a2, k + 1, b2, k + 1, next);
     }
-    Limb* v0 = r;               // c0, 2k limbs
-    Limb* vinf = r + 4 * k;     // c4, a2n + b2n limbs
+    Limb* v0 = r;            // c0, 2k limbs
+    Limb* vinf = r + 4 * k;  // c4, a2n + b2n limbs
     MultiplyRecursive(v0, a, k, b, k, next);
     if (a2n >= b2n)
         MultiplyRecursive(vinf, a + 2 * k, a2n, b + 2 * k, b2n, next);

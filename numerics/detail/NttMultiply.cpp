@@ -85,8 +85,7 @@ void Inverse(const NttPrime& prime, Limb* x, std::size_t n, const Limb* roots) {
 }
 
 // The residues of the limbs, zero-padded to n, transformed.
-void Transform(const NttPrime& prime, Limb* x, const Limb* limbs, std::size_t count, std::size_t n,
-               const Limb* roots) {
+void Transform(const NttPrime& prime, Limb* x, const Limb* limbs, std::size_t count, std::size_t n, const Limb* roots) {
     for (std::size_t i = 0; i < count; ++i) x[i] = prime.Reduce(limbs[i]);
     std::fill(x + count, x + n, Limb{0});
     Forward(prime, x, n, roots);
@@ -192,9 +191,10 @@ void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::siz
             }
         }
     }
-    AC_ASSERT(std::all_of(std::begin(Primes), std::end(Primes),
-                          [n](const NttPrime& prime) { return std::countr_zero(n) <= static_cast<int>(prime.TwoAdicity()); }),
-              "NttMultiply operands too long");
+    AC_ASSERT(
+        std::all_of(std::begin(Primes), std::end(Primes),
+                    [n](const NttPrime& prime) { return std::countr_zero(n) <= static_cast<int>(prime.TwoAdicity()); }),
+        "NttMultiply operands too long");
 
     // Per prime: the roots, b's transform and a piece's transform.
     const std::size_t perPrime = 3 * n;

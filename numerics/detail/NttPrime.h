@@ -9,7 +9,10 @@ class NttPrime {
 public:
     // prime = c·2^twoAdicity + 1 < 2^62 with the primitive root `root`.
     constexpr NttPrime(Limb prime, Limb root, unsigned twoAdicity)
-        : p_(prime), inverse_(InverseModB(prime)), rSquared_(RSquared(prime)), twoAdicity_(twoAdicity),
+        : p_(prime),
+          inverse_(InverseModB(prime)),
+          rSquared_(RSquared(prime)),
+          twoAdicity_(twoAdicity),
           rootMontgomery_(Mul(root, rSquared_)) {}
 
     constexpr Limb Modulus() const noexcept { return p_; }
@@ -58,9 +61,7 @@ public:
     // A primitive n-th root of unity in Montgomery form (n a power of two up to 2^TwoAdicity).
     constexpr Limb RootOfUnity(Limb n) const noexcept { return PowerMontgomery(rootMontgomery_, (p_ - 1) / n); }
     // x⁻¹ mod p for x ≢ 0 (Fermat), plain in and out.
-    constexpr Limb Inverse(Limb x) const noexcept {
-        return Mul(PowerMontgomery(ToMontgomery(Reduce(x)), p_ - 2), 1);
-    }
+    constexpr Limb Inverse(Limb x) const noexcept { return Mul(PowerMontgomery(ToMontgomery(Reduce(x)), p_ - 2), 1); }
 
 private:
     static constexpr Limb InverseModB(Limb p) noexcept {

@@ -137,9 +137,7 @@ bool FitsWord(const BigInteger& n) { return n <= BigInteger(~std::uint64_t{0}); 
 
 }  // namespace
 
-bool IsPrime(const BigInteger& n) {
-    return FitsWord(n) ? IsPrime64(static_cast<std::uint64_t>(n)) : IsPrimeLarge(n);
-}
+bool IsPrime(const BigInteger& n) { return FitsWord(n) ? IsPrime64(static_cast<std::uint64_t>(n)) : IsPrimeLarge(n); }
 
 void Factor(const BigInteger& n, std::vector<BigInteger>& factors) {
     if (n.IsEven()) {

@@ -172,12 +172,12 @@ template <class Element>
 struct Elimination {
     int size = 0;
     std::vector<Element> cells;
-    int step = 0;            // the pivot index being eliminated below
+    int step = 0;  // the pivot index being eliminated below
     bool pivotChosen = false;
-    int row = 0;             // with the pivot chosen: the next cell to update
+    int row = 0;  // with the pivot chosen: the next cell to update
     int column = 0;
-    bool singular = false;   // a column without any nonzero pivot
-    bool negated = false;    // an odd number of row swaps
+    bool singular = false;  // a column without any nonzero pivot
+    bool negated = false;   // an odd number of row swaps
 
     Element& At(int r, int c) { return cells[static_cast<std::size_t>(r) * size + c]; }
 };

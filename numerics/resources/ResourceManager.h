@@ -15,8 +15,7 @@ namespace Mervane::Numerics::Resources {
 
 // A value that can be passed to a message: text, a character, an integer or a floating value.
 template <class T>
-concept MessageArgument =
-    std::convertible_to<const T&, std::string_view> || std::integral<T> || std::floating_point<T>;
+concept MessageArgument = std::convertible_to<const T&, std::string_view> || std::integral<T> || std::floating_point<T>;
 
 class ResourceManager {
 public:

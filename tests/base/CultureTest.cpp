@@ -54,8 +54,8 @@ TEST(Culture, NumberSymbols) {
 
 TEST(Culture, LookupForms) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"de-DE", "de-DE"}, {"de_DE", "de-DE"}, {"DE-de", "de-DE"}, {"de", "de-DE"},
-        {"en", "en-US"},    {"pt", "pt-BR"},    {"pt_PT", "pt-PT"}, {"TR", "tr-TR"},
+        {"de-DE", "de-DE"},      {"de_DE", "de-DE"},   {"DE-de", "de-DE"}, {"de", "de-DE"},
+        {"en", "en-US"},         {"pt", "pt-BR"},      {"pt_PT", "pt-PT"}, {"TR", "tr-TR"},
         {"az-AZ", "az-Latn-AZ"}, {"az", "az-Latn-AZ"}, {"", ""},
     };
     for (const auto& [name, expected] : cases) {
@@ -88,11 +88,20 @@ TEST(Culture, TwoLetterLanguageName) {
 
 TEST(Culture, FromLocaleName) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"tr_TR.UTF-8", "tr-TR"}, {"de_DE@euro", "de-DE"}, {"fr_FR.ISO-8859-1@euro", "fr-FR"},
-        {"en_GB", "en-GB"},       {"ja_JP.eucJP", "ja-JP"}, {"de_AT.UTF-8", "de-DE"},
-        {"fr_CA", "fr-FR"},       {"ru", "ru-RU"},          {"C", ""},
-        {"C.UTF-8", ""},          {"POSIX", ""},            {"", ""},
-        {"xx_XX.UTF-8", ""},      {"C@x", ""},
+        {"tr_TR.UTF-8", "tr-TR"},
+        {"de_DE@euro", "de-DE"},
+        {"fr_FR.ISO-8859-1@euro", "fr-FR"},
+        {"en_GB", "en-GB"},
+        {"ja_JP.eucJP", "ja-JP"},
+        {"de_AT.UTF-8", "de-DE"},
+        {"fr_CA", "fr-FR"},
+        {"ru", "ru-RU"},
+        {"C", ""},
+        {"C.UTF-8", ""},
+        {"POSIX", ""},
+        {"", ""},
+        {"xx_XX.UTF-8", ""},
+        {"C@x", ""},
     };
     for (const auto& [locale, expected] : cases) {
         SCOPED_TRACE(locale);
@@ -125,9 +134,7 @@ private:
     std::optional<std::string> saved_[3];
 };
 
-TEST_F(LocaleEnvironment, NothingSetGivesInvariant) {
-    EXPECT_EQ(&Culture::FromEnvironment(), &Culture::Invariant());
-}
+TEST_F(LocaleEnvironment, NothingSetGivesInvariant) { EXPECT_EQ(&Culture::FromEnvironment(), &Culture::Invariant()); }
 
 TEST_F(LocaleEnvironment, LangAlone) {
     setenv("LANG", "tr_TR.UTF-8", 1);
@@ -178,7 +185,9 @@ TEST(Culture, CaseMapping) {
     const CaseCase cases[] = {
         {"tr-TR", "istanbul", "\u0130STANBUL", "istanbul"},
         {"tr-TR", "ISPARTA", "ISPARTA", "\u0131sparta"},
-        {"tr-TR", "\u0131\u0130iI", "I\u0130\u0130I", "\u0131i" "i\u0131"},
+        {"tr-TR", "\u0131\u0130iI", "I\u0130\u0130I",
+         "\u0131i"
+         "i\u0131"},
         {"az-Latn-AZ", "iI", "\u0130I", "i\u0131"},
         {"en-US", "iI", "II", "ii"},
         {"en-US", "\u0131\u0130", "I\u0130", "\u0131i"},
@@ -187,7 +196,13 @@ TEST(Culture, CaseMapping) {
         {"", "\u00C7\u011E\u00D6\u015E\u00DC", "\u00C7\u011E\u00D6\u015E\u00DC", "\u00E7\u011F\u00F6\u015F\u00FC"},
         {"ru-RU", "\u041C\u043E\u0441\u043A\u0432\u0430", "\u041C\u041E\u0421\u041A\u0412\u0410",
          "\u043C\u043E\u0441\u043A\u0432\u0430"},
-        {"", "a\xFF" "b\xC3", "A\xFF" "B\xC3", "a\xFF" "b\xC3"},  // malformed bytes pass through
+        {"",
+         "a\xFF"
+         "b\xC3",
+         "A\xFF"
+         "B\xC3",
+         "a\xFF"
+         "b\xC3"},  // malformed bytes pass through
         {"", "", "", ""},
     };
     for (const auto& c : cases) {

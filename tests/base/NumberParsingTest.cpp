@@ -76,28 +76,12 @@ TEST(NumberParsing, NaNSymbols) {
 
 TEST(NumberParsing, BadTextIsRejected) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"", ""},
-        {"   ", ""},
-        {"abc", ""},
-        {"-", ""},
-        {"--1", ""},
-        {"+-1", ""},
-        {"1.5.5", ""},
-        {"1e", ""},
-        {"1e+", ""},
-        {"1e5.5", ""},
-        {"1 2", ""},
-        {"0x10", ""},
-        {"1.5x", ""},
-        {",5", ""},
-        {"1,5", ""},         // a group needs three digits
-        {"1,23,456", ""},
-        {"1234,567", ""},    // the first group has at most three digits
-        {"1,234,56", ""},
-        {"1.5", "de-DE"},    // not read as 15
-        {"1.5", "fr-FR"},
-        {"1,234.5", "de-DE"},
-        {"\u221E", ""},      // only the culture's and the invariant symbols
+        {"", ""},         {"   ", ""},          {"abc", ""},    {"-", ""},   {"--1", ""},
+        {"+-1", ""},      {"1.5.5", ""},        {"1e", ""},     {"1e+", ""}, {"1e5.5", ""},
+        {"1 2", ""},      {"0x10", ""},         {"1.5x", ""},   {",5", ""},  {"1,5", ""},  // a group needs three digits
+        {"1,23,456", ""}, {"1234,567", ""},                      // the first group has at most three digits
+        {"1,234,56", ""}, {"1.5", "de-DE"},                      // not read as 15
+        {"1.5", "fr-FR"}, {"1,234.5", "de-DE"}, {"\u221E", ""},  // only the culture's and the invariant symbols
         {"NaN1", ""},
     };
     for (const auto& [text, culture] : cases) {
@@ -136,8 +120,15 @@ TEST(NumberParsing, FloatIsRoundedOnceFromTheText) {
 }
 
 TEST(NumberParsing, TextOfAValueReadsBackInEveryCulture) {
-    const double doubles[] = {0.1, -123.456, 1.5e15, 1e-7, 6.02214076e23, -0.000125, 987654321012345.0,
-                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    const double doubles[] = {0.1,
+                              -123.456,
+                              1.5e15,
+                              1e-7,
+                              6.02214076e23,
+                              -0.000125,
+                              987654321012345.0,
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
     const float floats[] = {0.1f, -123.456f, 1.677722e7f, 1e-7f, 1234567.0f, -0.000125f};
     for (std::string_view name : {"", "en-US", "tr-TR", "de-DE", "fr-FR", "ru-RU", "sv-SE", "ja-JP"}) {
         SCOPED_TRACE(name);
@@ -151,8 +142,13 @@ TEST(NumberParsing, TextOfAValueReadsBackInEveryCulture) {
 TEST(NumberParsing, Integers) {
     const Culture& invariant = Culture::Invariant();
     const std::pair<std::string_view, std::int64_t> good[] = {
-        {"42", 42}, {" -7 ", -7}, {"+8", 8}, {"007", 7}, {"-0", 0},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483648LL},
+        {"42", 42},
+        {" -7 ", -7},
+        {"+8", 8},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483648LL},
     };
     for (const auto& [text, expected] : good) {
         SCOPED_TRACE(text);

@@ -75,12 +75,9 @@ TEST(Text, PrefixSuffixAndEquality) {
         std::string_view text, part;
         bool startsOrdinal, startsIgnoreCase, endsOrdinal, endsIgnoreCase;
     } cases[] = {
-        {"Hello", "He", true, true, false, false},
-        {"Hello", "hE", false, true, false, false},
-        {"Hello", "LLO", false, false, false, true},
-        {"Hello", "", true, true, true, true},
-        {"He", "Hello", false, false, false, false},
-        {"\u00DCber", "\u00FC", false, true, false, false},
+        {"Hello", "He", true, true, false, false},        {"Hello", "hE", false, true, false, false},
+        {"Hello", "LLO", false, false, false, true},      {"Hello", "", true, true, true, true},
+        {"He", "Hello", false, false, false, false},      {"\u00DCber", "\u00FC", false, true, false, false},
         {"Ma\u017F", "AS", false, false, false, true},  // long s upper-cases to S, one byte shorter
         {"Ma\u017F", "\u017F", false, false, true, true},
     };

@@ -256,8 +256,8 @@ TEST_F(PlaythroughTest, TheBotWinsTheEightLevelsInARowEachWithinTwentyToNinetySe
         ++level;
         SCOPED_TRACE(line);
         EXPECT_EQ(line.rfind("level " + std::to_string(level) + "  counter " + std::to_string(level - 1) +
-                                  "  template Level0" + std::to_string(level) + "  win  ",
-                              0),
+                                 "  template Level0" + std::to_string(level) + "  win  ",
+                             0),
                   0u);
         const double seconds = std::stod(line.substr(line.find("  win  ") + 7));
         EXPECT_GE(seconds, 20.0);

@@ -35,7 +35,7 @@ inline std::string CultureCaseName(const ::testing::TestParamInfo<std::string_vi
     return info.param.empty() ? "Invariant" : "DecimalComma";
 }
 
-#define AC_CULTURE_CASES(Fixture) \
+#define AC_CULTURE_CASES(Fixture)                                                                                 \
     INSTANTIATE_TEST_SUITE_P(Cultures, Fixture, ::testing::Values(std::string_view(), std::string_view("de-DE")), \
                              ::Vesk::Helper::Testing::CultureCaseName)
 

@@ -31,10 +31,10 @@ protected:
         for (int i = 0; i < templates; ++i) {
             list += fmt::format("{}{{\"template\": \"levels/level{}\"}}", i == 0 ? "" : ", ", i);
         }
-        const auto objects = LoadSceneText(
-            fmt::format(R"({{"objects": [{{"id": "manager", "components": [{{"type": "HCLevelManager",)"
-                        R"( "fields": {{"_levelPrefabs": [{}]{}}}}}]}}]}})",
-                        list, extraFields));
+        const auto objects =
+            LoadSceneText(fmt::format(R"({{"objects": [{{"id": "manager", "components": [{{"type": "HCLevelManager",)"
+                                      R"( "fields": {{"_levelPrefabs": [{}]{}}}}}]}}]}})",
+                                      list, extraFields));
         return *objects.front()->GetComponent<HCLevelManager>();
     }
 

@@ -293,8 +293,9 @@ struct DeviceLanguage {
 };
 
 void PrintTo(const DeviceLanguage& device, std::ostream* out) {
-    *out << "LC_ALL=" << (device.lcAll ? device.lcAll : "(unset)") << " LANG=" << (device.lang ? device.lang : "(unset)")
-         << " culture " << (device.culture.empty() ? "invariant" : device.culture);
+    *out << "LC_ALL=" << (device.lcAll ? device.lcAll : "(unset)")
+         << " LANG=" << (device.lang ? device.lang : "(unset)") << " culture "
+         << (device.culture.empty() ? "invariant" : device.culture);
 }
 
 class SaveLoadLanguage : public ::testing::TestWithParam<DeviceLanguage> {
@@ -325,13 +326,11 @@ TEST_P(SaveLoadLanguage, DefaultComesFromTheSystemLanguageOnFirstQuery) {
     EXPECT_EQ(manager.GetLanguage(), 1 - device.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, SaveLoadLanguage,
-                         ::testing::Values(DeviceLanguage{"tr_TR.UTF-8", nullptr, "en-US", 1},
-                                           DeviceLanguage{nullptr, "tr_TR", "", 1},
-                                           DeviceLanguage{"en_US.UTF-8", "tr_TR", "tr-TR", 0},
-                                           DeviceLanguage{nullptr, "de_DE", "tr-TR", 0},
-                                           DeviceLanguage{"C", nullptr, "tr-TR", 0},
-                                           DeviceLanguage{nullptr, nullptr, "tr-TR", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, SaveLoadLanguage,
+    ::testing::Values(DeviceLanguage{"tr_TR.UTF-8", nullptr, "en-US", 1}, DeviceLanguage{nullptr, "tr_TR", "", 1},
+                      DeviceLanguage{"en_US.UTF-8", "tr_TR", "tr-TR", 0}, DeviceLanguage{nullptr, "de_DE", "tr-TR", 0},
+                      DeviceLanguage{"C", nullptr, "tr-TR", 0}, DeviceLanguage{nullptr, nullptr, "tr-TR", 0}));
 
 }  // namespace
 }  // namespace Vesk::Helper

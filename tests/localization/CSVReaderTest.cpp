@@ -22,9 +22,7 @@ std::string TextOf(const CSVObject& table, std::size_t row, const std::string& c
     return std::get<std::string>(CellOf(table, row, column));
 }
 
-std::vector<std::string> Strings(const std::vector<std::string_view>& views) {
-    return {views.begin(), views.end()};
-}
+std::vector<std::string> Strings(const std::vector<std::string_view>& views) { return {views.begin(), views.end()}; }
 
 TEST(CSVReaderTest, AQuotedCommaStaysInsideItsCell) {
     const CSVObject table = CSVReader::Read("CODE,CONTENT\nHELLO,\"Hi, there\"");
@@ -46,15 +44,13 @@ TEST_P(CSVCellTextTest, IsCleanedOfEndQuotesAndBackslashesWithBreakTagsAsLineFee
     EXPECT_EQ(std::get<std::string>(CSVReader::Cell(GetParam().field)), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, CSVCellTextTest,
-                         ::testing::Values(CellCase{"a<br>b", "a\nb"}, CellCase{"<br><br>", "\n\n"},
-                                           CellCase{"<<br>br>", "<\nbr>"}, CellCase{R"(C:\dir\file)", "C:dirfile"},
-                                           CellCase{R"(<b\r>)", "\n"}, CellCase{R"(\\)", ""},
-                                           CellCase{R"("""quoted"")", "quoted"},
-                                           CellCase{R"(say ""hi"" now)", R"(say ""hi"" now)"},
-                                           CellCase{R"(" padded ")", " padded "}, CellCase{R"(""")", ""},
-                                           CellCase{"", ""}, CellCase{"plain", "plain"},
-                                           CellCase{"DÜŞMANLARA NİŞAN AL", "DÜŞMANLARA NİŞAN AL"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CSVCellTextTest,
+    ::testing::Values(CellCase{"a<br>b", "a\nb"}, CellCase{"<br><br>", "\n\n"}, CellCase{"<<br>br>", "<\nbr>"},
+                      CellCase{R"(C:\dir\file)", "C:dirfile"}, CellCase{R"(<b\r>)", "\n"}, CellCase{R"(\\)", ""},
+                      CellCase{R"("""quoted"")", "quoted"}, CellCase{R"(say ""hi"" now)", R"(say ""hi"" now)"},
+                      CellCase{R"(" padded ")", " padded "}, CellCase{R"(""")", ""}, CellCase{"", ""},
+                      CellCase{"plain", "plain"}, CellCase{"DÜŞMANLARA NİŞAN AL", "DÜŞMANLARA NİŞAN AL"}));
 
 TEST(CSVReaderTest, CellsAreIntegersThenFloatsThenTextInTheCurrentCulture) {
     {

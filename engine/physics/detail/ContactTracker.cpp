@@ -170,15 +170,9 @@ void ContactTracker::Deliver(const Event& event) {
             }
             try {
                 switch (event.kind) {
-                    case EventKind::TriggerEnter:
-                        receiver->OnTriggerEnter(*other);
-                        break;
-                    case EventKind::TriggerExit:
-                        receiver->OnTriggerExit(*other);
-                        break;
-                    case EventKind::CollisionEnter:
-                        receiver->OnCollisionEnter(collision);
-                        break;
+                    case EventKind::TriggerEnter: receiver->OnTriggerEnter(*other); break;
+                    case EventKind::TriggerExit: receiver->OnTriggerExit(*other); break;
+                    case EventKind::CollisionEnter: receiver->OnCollisionEnter(collision); break;
                 }
             } catch (const std::exception& exception) {
                 Debug::LogException(exception, receiver->Name());

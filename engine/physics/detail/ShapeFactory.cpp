@@ -24,12 +24,9 @@ std::unique_ptr<btConvexShape> MakeCapsule(const ColliderGeometry& geometry, Vec
     const float height = std::fabs(geometry.height) * axisScale;
     const btScalar cylinder = std::max(0.0f, height - 2.0f * radius);
     switch (axis) {
-        case 0:
-            return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-        case 2:
-            return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-        default:
-            return std::make_unique<btCapsuleShape>(radius, cylinder);
+        case 0: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        default: return std::make_unique<btCapsuleShape>(radius, cylinder);
     }
 }
 
@@ -42,10 +39,8 @@ std::unique_ptr<btConvexShape> MakeShape(const ColliderGeometry& geometry, Vecto
             const float largest = std::max({magnitudes.x, magnitudes.y, magnitudes.z});
             return std::make_unique<btSphereShape>(AtLeastMinimum(std::fabs(geometry.radius) * largest));
         }
-        case ColliderShape::Capsule:
-            return MakeCapsule(geometry, magnitudes);
-        case ColliderShape::Box:
-            break;
+        case ColliderShape::Capsule: return MakeCapsule(geometry, magnitudes);
+        case ColliderShape::Box: break;
     }
     const Vector3 half = Vector3::Scale(Magnitudes(geometry.size), magnitudes) * 0.5f;
     return std::make_unique<btBoxShape>(

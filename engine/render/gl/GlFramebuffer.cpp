@@ -47,8 +47,7 @@ void GlFramebuffer::Bind(const RenderTexture& target) {
 void GlFramebuffer::ReadBack(RenderTexture& target) {
     Texture& pixels = target.Pixels();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.EditPixels32().data());
+    glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.EditPixels32().data());
     pixels.Apply();
 }
 

@@ -63,8 +63,11 @@ class BoxCollider final : public Collider { Geometry Shape() const override; };
 struct Plain { int x = 0; };
 }
 )"},
-     {{"Engine::BoxCollider", true}, {"Engine::Camera", true}, {"Engine::Collider", false},
-      {"Engine::Effect", false}, {"Engine::Renderer", true}}},
+     {{"Engine::BoxCollider", true},
+      {"Engine::Camera", true},
+      {"Engine::Collider", false},
+      {"Engine::Effect", false},
+      {"Engine::Renderer", true}}},
     {"nested and qualified namespaces, qualified bases",
      {engineBases, R"(
 namespace Vesk::Helper {
@@ -75,8 +78,12 @@ class Clicker final : public ::Engine::Renderer {};
 }  // namespace Vesk::Helper
 class GameManager : public Engine::Component {};
 )"},
-     {{"Engine::Collider", false}, {"Engine::Effect", false}, {"Engine::Renderer", true}, {"GameManager", true},
-      {"Vesk::Helper::Idle::Clicker", true}, {"Vesk::Helper::Timer", true}}},
+     {{"Engine::Collider", false},
+      {"Engine::Effect", false},
+      {"Engine::Renderer", true},
+      {"GameManager", true},
+      {"Vesk::Helper::Idle::Clicker", true},
+      {"Vesk::Helper::Timer", true}}},
     {"a template base is not placeable, its users are",
      {engineBases, R"(
 namespace Vesk::Helper {
@@ -92,7 +99,10 @@ namespace Game {
 class Director final : public Vesk::Helper::Singleton<Director> {};
 }
 )"},
-     {{"Engine::Collider", false}, {"Engine::Effect", false}, {"Engine::Renderer", true}, {"Game::Director", true},
+     {{"Engine::Collider", false},
+      {"Engine::Effect", false},
+      {"Engine::Renderer", true},
+      {"Game::Director", true},
       {"Vesk::Helper::Singleton", false}}},
     {"a base brought in by using, a marked class, comments and literals",
      {engineBases, R"(
@@ -111,7 +121,11 @@ class Enemy final : public Component {
 };
 }
 )"},
-     {{"Engine::Collider", false}, {"Engine::Effect", false}, {"Engine::Renderer", true}, {"Game::Built", false}, {"Game::Enemy", true}}},
+     {{"Engine::Collider", false},
+      {"Engine::Effect", false},
+      {"Engine::Renderer", true},
+      {"Game::Built", false},
+      {"Game::Enemy", true}}},
     {"declarations, friends, enums and unrelated classes are no components",
      {engineBases, R"(
 namespace Engine {

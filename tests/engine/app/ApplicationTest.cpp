@@ -11,13 +11,13 @@
 #include "base/Exceptions.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/DisplayOptions.h"
-#include "engine/core/MemoryPrefsStore.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 
 namespace Engine::Testing {
 namespace {
@@ -25,9 +25,8 @@ namespace {
 AppOptions Parse(std::vector<std::string_view> arguments) { return AppOptions::Parse(arguments); }
 
 TEST(AppOptionsTest, ParsesEveryOption) {
-    const AppOptions options =
-        Parse({"--headless", "--seconds", "2.5", "--frames=30", "--fps", "30", "--seed", "7", "--trace", "-", "--scene",
-               "Main"});
+    const AppOptions options = Parse({"--headless", "--seconds", "2.5", "--frames=30", "--fps", "30", "--seed", "7",
+                                      "--trace", "-", "--scene", "Main"});
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_EQ(options.frames, 30);
@@ -45,10 +44,11 @@ TEST(AppOptionsTest, ParsesEveryOption) {
 
 TEST(AppOptionsTest, RejectsBadCommandLinesNamingTheOption) {
     const std::vector<std::vector<std::string_view>> bad = {
-        {"--bogus"},          {"--seconds"},         {"--seconds", "soon"}, {"--seconds", "-1"},
-        {"--frames", "1.5"},  {"--frames", "-3"},    {"--fps", "0"},        {"--seed", "-1"},
-        {"--seed", "99999999999"}, {"--trace", ""},  {"--headless=yes"},    {"positional"},
-        {"--scene"},          {"--scene="},
+        {"--bogus"},         {"--seconds"},       {"--seconds", "soon"},
+        {"--seconds", "-1"}, {"--frames", "1.5"}, {"--frames", "-3"},
+        {"--fps", "0"},      {"--seed", "-1"},    {"--seed", "99999999999"},
+        {"--trace", ""},     {"--headless=yes"},  {"positional"},
+        {"--scene"},         {"--scene="},
     };
     for (const auto& arguments : bad) {
         SCOPED_TRACE(std::string(arguments[0]));
@@ -65,8 +65,8 @@ TEST(AppOptionsTest, RejectsBadCommandLinesNamingTheOption) {
 
 TEST(AppOptionsTest, UsageListsEveryOption) {
     const std::string usage = AppOptions::Usage("aircombat");
-    for (const char* option : {"--help", "--headless", "--seconds", "--frames", "--fps", "--seed", "--trace", "--input",
-                               "--scene"}) {
+    for (const char* option :
+         {"--help", "--headless", "--seconds", "--frames", "--fps", "--seed", "--trace", "--input", "--scene"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -101,7 +101,8 @@ TEST_F(ApplicationTest, HelpPrintsUsageAndBadOptionsExitWithTwo) {
 TEST_F(ApplicationTest, HelpAndErrorsListTheProgramsOwnOptionsAfterTheEngines) {
     Application::SetProgramUsage("  --autoplay            a bot plays\n");
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_EQ(out.str(), AppOptions::Usage("aircombat") + DisplayOptions::Usage() + "  --autoplay            a bot plays\n");
+    EXPECT_EQ(out.str(),
+              AppOptions::Usage("aircombat") + DisplayOptions::Usage() + "  --autoplay            a bot plays\n");
     EXPECT_EQ(Run({"--wat"}), 2);
     EXPECT_NE(err.str().find("--autoplay"), std::string::npos);
     Application::SetProgramUsage("");

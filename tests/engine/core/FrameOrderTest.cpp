@@ -67,15 +67,14 @@ TEST_F(FrameOrderTest, EveryPhaseRunsInItsPlace) {
     // Game time 2/60: one physics step. Components created since frame 1 start before it and
     // take part in it.
     Runtime::Step();
-    EXPECT_THAT(Events(),
-                ElementsAre("system:ReadInput", "fresh:Start", "victim:Start", "old:FixedUpdate",
-                            "fresh:FixedUpdate", "victim:FixedUpdate", "system:SimulatePhysics",
-                            "system:ReportContacts", "routine:PhysicsStep", "old:Update", "fresh:Update",
-                            "victim:Update", "routine:NextFrame", "routine:Seconds",
-                            "system:AdvanceTweens", "old:LateUpdate", "fresh:LateUpdate", "victim:LateUpdate",
-                            "system:Render", "routine:EndOfFrame", "system:EndFrame", "victim:OnDisable",
-                            "victim:OnDestroy", "old:OnDisable", "old:OnDestroy", "fresh:OnDisable",
-                            "fresh:OnDestroy", "scene:build"));
+    EXPECT_THAT(
+        Events(),
+        ElementsAre("system:ReadInput", "fresh:Start", "victim:Start", "old:FixedUpdate", "fresh:FixedUpdate",
+                    "victim:FixedUpdate", "system:SimulatePhysics", "system:ReportContacts", "routine:PhysicsStep",
+                    "old:Update", "fresh:Update", "victim:Update", "routine:NextFrame", "routine:Seconds",
+                    "system:AdvanceTweens", "old:LateUpdate", "fresh:LateUpdate", "victim:LateUpdate", "system:Render",
+                    "routine:EndOfFrame", "system:EndFrame", "victim:OnDisable", "victim:OnDestroy", "old:OnDisable",
+                    "old:OnDestroy", "fresh:OnDisable", "fresh:OnDestroy", "scene:build"));
 }
 
 // Makes a Recorder "new" once, from the moment it is armed for.
@@ -107,12 +106,15 @@ TEST_F(FrameOrderTest, ANewObjectGetsStartBeforeTheNextPhysicsStepsAndTakesPartI
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {"made in Update", Spawner::Moment::Update,
+        {"made in Update",
+         Spawner::Moment::Update,
          {"new:Awake", "new:OnEnable", "|", "new:Start", "new:FixedUpdate", "new:Update", "new:LateUpdate", "|"}},
-        {"made in LateUpdate", Spawner::Moment::LateUpdate,
+        {"made in LateUpdate",
+         Spawner::Moment::LateUpdate,
          {"new:Awake", "new:OnEnable", "|", "new:Start", "new:FixedUpdate", "new:Update", "new:LateUpdate", "|"}},
         // Made during the physics steps: Start right after them, FixedUpdate from the next step.
-        {"made in FixedUpdate", Spawner::Moment::FixedUpdate,
+        {"made in FixedUpdate",
+         Spawner::Moment::FixedUpdate,
          {"new:Awake", "new:OnEnable", "new:Start", "new:Update", "new:LateUpdate", "|", "new:FixedUpdate",
           "new:Update", "new:LateUpdate", "|"}},
     };

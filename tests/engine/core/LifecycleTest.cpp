@@ -43,9 +43,9 @@ TEST_F(LifecycleTest, ObjectCreatedMidFrameStartsOnceBeforeItsFirstUpdate) {
     Runtime::Step();
     Runtime::Step();
     // Start comes before frame 2's physics step, which the new object takes part in.
-    EXPECT_THAT(EventsOf("late:"), ElementsAre("late:Awake", "late:OnEnable", "late:Start", "late:FixedUpdate",
-                                               "late:Update", "late:LateUpdate", "late:FixedUpdate", "late:Update",
-                                               "late:LateUpdate"));
+    EXPECT_THAT(EventsOf("late:"),
+                ElementsAre("late:Awake", "late:OnEnable", "late:Start", "late:FixedUpdate", "late:Update",
+                            "late:LateUpdate", "late:FixedUpdate", "late:Update", "late:LateUpdate"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsGetNoCallsUntilActivated) {
@@ -70,8 +70,8 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoFrameCallsAndStartWaitsForEnable) {
 
     recorder.SetEnabled(true);
     Runtime::Step();
-    EXPECT_THAT(Events(), ElementsAre("d:Awake", "d:OnEnable", "d:OnDisable", "d:OnEnable", "d:Start",
-                                      "d:FixedUpdate", "d:Update", "d:LateUpdate"));
+    EXPECT_THAT(Events(), ElementsAre("d:Awake", "d:OnEnable", "d:OnDisable", "d:OnEnable", "d:Start", "d:FixedUpdate",
+                                      "d:Update", "d:LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DestroyRunsDisabledThenDestroyed) {

@@ -79,7 +79,8 @@ TEST_F(RoutineOwnershipTest, AnAwaitedMemberRoutineStopsWithItsObjectAndItsWaite
     const std::vector<std::string> stopsAtOnce = {"visitor:waiting", "door:closing", "door:step", "visitor:resumed"};
     const Case cases[] = {
         // The object lives to the end of the frame it is destroyed in.
-        {"destroy", [](Door& door) { Object::Destroy(door.GameObject()); },
+        {"destroy",
+         [](Door& door) { Object::Destroy(door.GameObject()); },
          {"visitor:waiting", "door:closing", "door:step", "door:step", "visitor:resumed"}},
         {"destroy immediate", [](Door& door) { Object::DestroyImmediate(door.GameObject()); }, stopsAtOnce},
         {"destroy component", [](Door& door) { Object::DestroyImmediate(door); }, stopsAtOnce},
@@ -106,8 +107,8 @@ TEST_F(RoutineOwnershipTest, AnAwaitedMemberRoutineRunsOnWhenItsWaiterDies) {
     Runtime::Step();
     Object::Destroy(visitor.GameObject());
     Runtime::RunFrames(4);
-    EXPECT_THAT(Events(), ElementsAre("visitor:waiting", "door:closing", "door:step", "door:step", "door:step",
-                                      "door:closed"));
+    EXPECT_THAT(Events(),
+                ElementsAre("visitor:waiting", "door:closing", "door:step", "door:step", "door:step", "door:closed"));
 }
 
 TEST_F(RoutineOwnershipTest, StoppingTheWaiterLeavesAnotherComponentsRoutineRunning) {

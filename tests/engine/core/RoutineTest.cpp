@@ -180,8 +180,8 @@ TEST_F(RoutineTest, AwaitingANestedRoutineContinuesWhenItEnds) {
     host.StartRoutine(AwaitNested());
     EXPECT_THAT(Events(), ElementsAre("outer:begin", "inner:begin"));
     Runtime::RunFrames(2);
-    EXPECT_THAT(Events(), ElementsAre("outer:begin", "inner:begin", "inner:end", "outer:after inner",
-                                      "instant:begin", "instant:end", "outer:end"));
+    EXPECT_THAT(Events(), ElementsAre("outer:begin", "inner:begin", "inner:end", "outer:after inner", "instant:begin",
+                                      "instant:end", "outer:end"));
 }
 
 TEST_F(RoutineTest, AwaitingAHandleResumesWhenThatRoutineEndsOrStops) {

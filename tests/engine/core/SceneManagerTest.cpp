@@ -84,9 +84,9 @@ TEST_F(SceneManagerTest, LoadsAtTheEndOfTheFrameAndKeepsSurvivors) {
     EXPECT_EQ(SceneManager::ActiveScene().buildIndex, 1);
     EXPECT_THAT(EventsOf("main:"), ElementsAre("main:Awake", "main:OnEnable"))
         << "the new scene's objects get their first frame on the next frame";
-    EXPECT_THAT(EventsOf("boot:"), ElementsAre("boot:Awake", "boot:OnEnable", "boot:Start", "boot:Update",
-                                               "boot:LateUpdate", "boot:FixedUpdate", "boot:Update",
-                                               "boot:LateUpdate", "boot:OnDisable", "boot:OnDestroy"));
+    EXPECT_THAT(EventsOf("boot:"),
+                ElementsAre("boot:Awake", "boot:OnEnable", "boot:Start", "boot:Update", "boot:LateUpdate",
+                            "boot:FixedUpdate", "boot:Update", "boot:LateUpdate", "boot:OnDisable", "boot:OnDestroy"));
 
     Runtime::Step();
     EXPECT_THAT(EventsOf("main:"), ElementsAre("main:Awake", "main:OnEnable", "main:Start", "main:FixedUpdate",

@@ -41,9 +41,7 @@ TEST(CameraProjection, MapsWorldPointsToViewportWithDepthAlongTheViewAxis) {
         {"top edge of the 60 degree frustum", {0, 10 * kTanHalfFov, 10}, {0.5f, 1, 10}},
         {"bottom edge", {0, -4 * kTanHalfFov, 4}, {0.5f, 0, 4}},
         {"right edge", {10 * kTanHalfFov * kAspect, 0, 10}, {1, 0.5f, 10}},
-        {"off-axis point keeps its axial depth",
-         {3, 0, 10},
-         {0.5f + 0.15f / (kTanHalfFov * kAspect), 0.5f, 10}},
+        {"off-axis point keeps its axial depth", {3, 0, 10}, {0.5f + 0.15f / (kTanHalfFov * kAspect), 0.5f, 10}},
     };
     const CameraProjection camera = PhoneCamera();
     for (const ProjectionCase& c : cases) {
@@ -99,8 +97,7 @@ TEST(CameraProjection, ScreenPointToRayStartsOnTheNearPlane) {
             EXPECT_THAT(ray.direction, IsNear(direction, kEps)) << c.name;
             const Vector3 local = Quaternion::Inverse(camera.rotation) * (ray.origin - camera.position);
             EXPECT_NEAR(local.z, camera.nearClipPlane, kEps) << c.name;
-            EXPECT_THAT(Vector3::Cross(ray.origin - camera.position, direction),
-                        IsNear(Vector3::Zero(), kEps))
+            EXPECT_THAT(Vector3::Cross(ray.origin - camera.position, direction), IsNear(Vector3::Zero(), kEps))
                 << c.name << ": the ray passes through the camera position";
         }
     }

@@ -50,8 +50,7 @@ TEST(Color32Conversion, RoundsClampsAndScales) {
     EXPECT_EQ(Color32(Color(1, 0, 0.5f, 0.2f)), Color32(255, 0, 128, 51));
     EXPECT_EQ(Color32(Color(1.5f, -0.5f, 0, 1)), Color32(255, 0, 0, 255));
     EXPECT_THAT(Color(Color32(255, 0, 51, 255)), IsNear(Color(1, 0, 0.2f, 1), 1e-6f));
-    EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 0.5f),
-              Color32(128, 128, 128, 128));
+    EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 0.5f), Color32(128, 128, 128, 128));
     EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(200, 0, 0, 0), 2), Color32(200, 0, 0, 0));
     EXPECT_EQ(Color32::LerpUnclamped(Color32(0, 0, 0, 0), Color32(200, 0, 0, 0), 2), Color32(255, 0, 0, 0));
 }

@@ -31,8 +31,7 @@ TEST(MathfAngles, LerpAngleAndMoveTowardsAngleGoTheShortWay) {
 TEST(MathfWrapping, RepeatAndPingPong) {
     const std::vector<BinaryCase> repeat = {{7, 5, 2}, {-1, 5, 4}, {5, 5, 0}, {2.5f, 5, 2.5f}, {-10, 5, 0}};
     for (const BinaryCase& c : repeat) EXPECT_NEAR(Mathf::Repeat(c.a, c.b), c.expected, 1e-5f) << c.a;
-    const std::vector<BinaryCase> pingPong = {{0, 3, 0}, {2, 3, 2},       {4, 3, 2},
-                                              {6, 3, 0}, {7.5f, 3, 1.5f}, {-1, 3, 1}};
+    const std::vector<BinaryCase> pingPong = {{0, 3, 0}, {2, 3, 2}, {4, 3, 2}, {6, 3, 0}, {7.5f, 3, 1.5f}, {-1, 3, 1}};
     for (const BinaryCase& c : pingPong) EXPECT_NEAR(Mathf::PingPong(c.a, c.b), c.expected, 1e-5f) << c.a;
 }
 

@@ -11,9 +11,7 @@ namespace {
 
 constexpr float kEps = 1e-4f;
 
-Matrix4x4 General() {
-    return Matrix4x4::FromColumns({2, 1, 0, 0.5f}, {-1, 3, 2, 0}, {0, 1, 4, 1}, {5, -2, 1, 2});
-}
+Matrix4x4 General() { return Matrix4x4::FromColumns({2, 1, 0, 0.5f}, {-1, 3, 2, 0}, {0, 1, 4, 1}, {5, -2, 1, 2}); }
 
 TEST(Matrix4x4Layout, IsColumnMajorWithTranslationInTheLastColumn) {
     const Matrix4x4 m = Matrix4x4::Translate({7, 8, 9});
@@ -58,9 +56,8 @@ TEST(Matrix4x4Transform, TrsScalesThenRotatesThenTranslates) {
     const Quaternion rotation = Quaternion::Euler(10, 70, -20);
     const Vector3 scale(2, 3, 0.5f);
     const Matrix4x4 trs = Matrix4x4::TRS(position, rotation, scale);
-    EXPECT_THAT(
-        trs,
-        IsNear(Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale), kEps));
+    EXPECT_THAT(trs,
+                IsNear(Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale), kEps));
     for (Vector3 p : {Vector3(1, 0, 0), Vector3(-2, 5, 1), Vector3::Zero()}) {
         const Vector3 expected = position + rotation * Vector3::Scale(p, scale);
         EXPECT_THAT(trs.MultiplyPoint(p), IsNear(expected, kEps));

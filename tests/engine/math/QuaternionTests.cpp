@@ -15,8 +15,7 @@ constexpr float kEps = 1e-4f;
 
 // Rotates by explicit matrices in the documented order: Z first, then X, then Y.
 Vector3 RotateZThenXThenY(Vector3 v, Vector3 degrees) {
-    const float ax = degrees.x * Mathf::Deg2Rad, ay = degrees.y * Mathf::Deg2Rad,
-                az = degrees.z * Mathf::Deg2Rad;
+    const float ax = degrees.x * Mathf::Deg2Rad, ay = degrees.y * Mathf::Deg2Rad, az = degrees.z * Mathf::Deg2Rad;
     v = {v.x * std::cos(az) - v.y * std::sin(az), v.x * std::sin(az) + v.y * std::cos(az), v.z};
     v = {v.x, v.y * std::cos(ax) - v.z * std::sin(ax), v.y * std::sin(ax) + v.z * std::cos(ax)};
     return {v.x * std::cos(ay) + v.z * std::sin(ay), v.y, -v.x * std::sin(ay) + v.z * std::cos(ay)};
@@ -103,8 +102,7 @@ TEST(QuaternionEuler, ReadBackIsTheSameRotation) {
         for (float y = -180; y <= 180; y += 45) {
             for (float z = -180; z <= 180; z += 60) {
                 const Quaternion q = Quaternion::Euler(x, y, z);
-                EXPECT_THAT(Quaternion::Euler(q.EulerAngles()), IsNear(q, 1e-3f))
-                    << x << ", " << y << ", " << z;
+                EXPECT_THAT(Quaternion::Euler(q.EulerAngles()), IsNear(q, 1e-3f)) << x << ", " << y << ", " << z;
             }
         }
     }

@@ -13,8 +13,7 @@ struct ContainsCase {
 };
 
 TEST(RectContains, IncludesMinimumEdgesAndExcludesMaximumEdges) {
-    const std::vector<Rect> sameArea = {Rect(10, 20, 30, 40), Rect(40, 60, -30, -40),
-                                        Rect::MinMaxRect(10, 20, 40, 60)};
+    const std::vector<Rect> sameArea = {Rect(10, 20, 30, 40), Rect(40, 60, -30, -40), Rect::MinMaxRect(10, 20, 40, 60)};
     const std::vector<ContainsCase> cases = {
         {{25, 40}, true},  {{10, 20}, true},    {{40, 40}, false},
         {{25, 60}, false}, {{9.9f, 40}, false}, {{39.9f, 59.9f}, true},

@@ -43,8 +43,7 @@ TEST(Vector3RotateTowards, TurnsByAtMostTheStepAndStopsAtTheTarget) {
         {"zero current moves in a straight line", {0, 0, 0}, {0, 4, 0}, 1, 1, {0, 1, 0}},
     };
     for (const RotateCase& c : cases) {
-        EXPECT_THAT(Vector3::RotateTowards(c.current, c.target, c.maxRadians, c.maxMagnitude),
-                    IsNear(c.expected, kEps))
+        EXPECT_THAT(Vector3::RotateTowards(c.current, c.target, c.maxRadians, c.maxMagnitude), IsNear(c.expected, kEps))
             << c.name;
     }
 }

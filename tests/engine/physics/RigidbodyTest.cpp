@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
-#include "engine/core/Runtime.h"
 #include "base/Exceptions.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine::Testing {

@@ -14,9 +14,9 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(DisplayOptionsTest, TakesItsOwnOptionsAndLeavesTheRest) {
-    std::vector<std::string_view> arguments = {"--headless",     "--window", "1280x720", "--screenshot=2.5:b.png",
-                                               "--seconds",      "3",        "--fullscreen",
-                                               "--screenshot", "0.5:a.png"};
+    std::vector<std::string_view> arguments = {"--headless", "--window", "1280x720",     "--screenshot=2.5:b.png",
+                                               "--seconds",  "3",        "--fullscreen", "--screenshot",
+                                               "0.5:a.png"};
     const DisplayOptions options = DisplayOptions::Extract(arguments);
     EXPECT_THAT(arguments, ElementsAre("--headless", "--seconds", "3"));
     EXPECT_EQ(options.width, 1280);
@@ -39,9 +39,15 @@ TEST(DisplayOptionsTest, DefaultsToAPortraitWindow) {
 
 TEST(DisplayOptionsTest, BadValuesNameTheOption) {
     const std::vector<std::vector<std::string_view>> bad = {
-        {"--window", "1280"},        {"--window", "0x720"},      {"--window", "x"},
-        {"--window", "12a0x720"},    {"--window"},               {"--screenshot", "a.png"},
-        {"--screenshot", "-1:a.png"}, {"--screenshot", "1.5:"},  {"--screenshot", "soon:a.png"},
+        {"--window", "1280"},
+        {"--window", "0x720"},
+        {"--window", "x"},
+        {"--window", "12a0x720"},
+        {"--window"},
+        {"--screenshot", "a.png"},
+        {"--screenshot", "-1:a.png"},
+        {"--screenshot", "1.5:"},
+        {"--screenshot", "soon:a.png"},
         {"--fullscreen=yes"},
     };
     for (std::vector<std::string_view> arguments : bad) {

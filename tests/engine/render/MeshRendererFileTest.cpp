@@ -13,8 +13,8 @@ namespace Engine::Testing {
 namespace {
 
 std::string BoxScene(const std::string& fields) {
-    return R"({"objects": [{"id": "box", "name": "Box", "components": [{"type": "MeshRenderer", "fields": )" +
-           fields + "}]}]}";
+    return R"({"objects": [{"id": "box", "name": "Box", "components": [{"type": "MeshRenderer", "fields": )" + fields +
+           "}]}]}";
 }
 
 class MeshRendererFileTest : public RenderTest {

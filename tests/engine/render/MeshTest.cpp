@@ -34,12 +34,22 @@ TEST(MeshBuilderTest, ShapeFacesPointOutwards) {
         Vector3 center;
     };
     const std::vector<Case> cases = {
-        {"box", [](MeshBuilder& b) { b.AddBox({1, 2, 3}, {2, 1, 4}, Color::White()); }, {1, 2, 3}},
-        {"ball", [](MeshBuilder& b) { b.AddBall({0, 1, 0}, {2, 1, 1}, 1, Color::White()); }, {0, 1, 0}},
+        {"box",
+         [](MeshBuilder& b) {
+             b.AddBox({1, 2, 3}, {2, 1, 4}, Color::White());
+         },
+         {1, 2, 3}},
+        {"ball",
+         [](MeshBuilder& b) {
+             b.AddBall({0, 1, 0}, {2, 1, 1}, 1, Color::White());
+         },
+         {0, 1, 0}},
         {"tube", [](MeshBuilder& b) { b.AddTube(-1, 0.5f, 1, 0.5f, 6, Color::White()); }, {0, 0, 0}},
         {"cone", [](MeshBuilder& b) { b.AddTube(0, 1, 2, 0, 8, Color::White()); }, {0, 0, 0.5f}},
         {"slab",
-         [](MeshBuilder& b) { b.AddSlab({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, 0.0f, 0.2f, Color::White()); },
+         [](MeshBuilder& b) {
+             b.AddSlab({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, 0.0f, 0.2f, Color::White());
+         },
          {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -101,7 +111,7 @@ TEST(MeshTest, BlendShapesAreFoundByExactNameAndMixedByWeight) {
 
 TEST(ProceduralMeshesTest, GameMeshesAreBuiltOnceAndShared) {
     const std::vector<std::function<std::shared_ptr<Mesh>()>> makers = {
-        ProceduralMeshes::Cube,     ProceduralMeshes::Quad,    ProceduralMeshes::PlayerCockpit,
+        ProceduralMeshes::Cube,      ProceduralMeshes::Quad,     ProceduralMeshes::PlayerCockpit,
         ProceduralMeshes::PlayerJet, ProceduralMeshes::EnemyJet, ProceduralMeshes::Missile,
         ProceduralMeshes::CloudPuff};
     for (const auto& make : makers) {

@@ -6,17 +6,17 @@
 #include "RenderTestFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ProceduralMeshes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/ProceduralMeshes.h"
 #include "engine/tween/Tweens.h"
 
 namespace Engine::Testing {
@@ -184,8 +184,8 @@ TEST_F(RenderSystemTest, FogFadesFarSurfacesIntoTheFogColour) {
     };
     const Case cases[] = {
         {false, 10, 50, Color32(255, 0, 0, 255)},
-        {true, 10, 50, Color32(0, 255, 0, 255)},      // beyond the end: all fog
-        {true, 200, 300, Color32(255, 0, 0, 255)},    // before the start: no fog
+        {true, 10, 50, Color32(0, 255, 0, 255)},    // beyond the end: all fog
+        {true, 200, 300, Color32(255, 0, 0, 255)},  // before the start: no fog
     };
     for (const Case& c : cases) {
         RenderSettings::SetFog(c.fog);

@@ -23,8 +23,7 @@ namespace Engine::Testing {
 namespace {
 
 std::vector<Engine::GameObject*> LoadComponents(const std::string& components) {
-    const std::string text =
-        R"({"objects": [{"id": "look", "name": "Look", "components": )" + components + "}]}";
+    const std::string text = R"({"objects": [{"id": "look", "name": "Look", "components": )" + components + "}]}";
     return SceneFileLoader::LoadScene(SceneFile::Parse("look.json", text, SceneFile::Kind::Scene));
 }
 
@@ -128,8 +127,8 @@ TEST_F(SceneLookFileTest, SceneLightingWithFogEndingBeforeItStartsIsRefusedWhole
 void ExpectDomeColours(const Mesh& mesh, Color horizon, Color zenith) {
     ASSERT_GT(mesh.VertexCount(), 0);
     const auto& vertices = mesh.Vertices();
-    const auto [lowest, highest] = std::minmax_element(
-        vertices.begin(), vertices.end(), [](const Vector3& a, const Vector3& b) { return a.y < b.y; });
+    const auto [lowest, highest] = std::minmax_element(vertices.begin(), vertices.end(),
+                                                       [](const Vector3& a, const Vector3& b) { return a.y < b.y; });
     ExpectColorNear(mesh.Colors()[lowest - vertices.begin()], horizon);
     ExpectColorNear(mesh.Colors()[highest - vertices.begin()], zenith);
 }
@@ -143,7 +142,8 @@ TEST_F(SceneLookFileTest, SkyDomeColoursFromAFileReachTheMeshVertexColours) {
     } cases[] = {
         {"renderer first", R"([{"type": "MeshRenderer", "fields": {"material": {"lit": false}}},
             {"type": "SkyDome", "fields": {"horizonColor": [1, 0.6, 0.3], "zenithColor": [0.1, 0.1, 0.4], "radius": 500}}])"},
-        {"sky dome first", R"([{"type": "SkyDome", "fields": {"horizonColor": [1, 0.6, 0.3], "zenithColor": [0.1, 0.1, 0.4], "radius": 500}},
+        {"sky dome first",
+         R"([{"type": "SkyDome", "fields": {"horizonColor": [1, 0.6, 0.3], "zenithColor": [0.1, 0.1, 0.4], "radius": 500}},
             {"type": "MeshRenderer", "fields": {"material": {"lit": false}}}])"},
     };
     for (const auto& test : cases) {
@@ -204,12 +204,14 @@ TEST(SeaMeshTest, FacetsAreSmallNearTheMiddleAndTheSeaStaysLight) {
         const Vector3& c = vertices[triangles[t + 2]];
         const float edge = LongestEdge(a, b, c);
         longestAnywhere = std::max(longestAnywhere, edge);
-        const float reach = std::max({std::abs(a.x), std::abs(a.z), std::abs(b.x), std::abs(b.z), std::abs(c.x), std::abs(c.z)});
+        const float reach =
+            std::max({std::abs(a.x), std::abs(a.z), std::abs(b.x), std::abs(b.z), std::abs(c.x), std::abs(c.z)});
         if (reach <= facet * 15.0f + 1e-3f) {
             ++nearMiddle;
             longestNearMiddle = std::max(longestNearMiddle, edge);
             // Two sides of a square facet and its diagonal.
-            EXPECT_NEAR(edge, facet * std::sqrt(2.0f), 1e-3f) << "a facet near the middle that is not " << facet << " square";
+            EXPECT_NEAR(edge, facet * std::sqrt(2.0f), 1e-3f)
+                << "a facet near the middle that is not " << facet << " square";
         }
     }
     EXPECT_EQ(nearMiddle, 2 * 30 * 30) << "the middle 30 x 30 facets are all even";

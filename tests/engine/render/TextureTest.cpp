@@ -30,8 +30,8 @@ TEST(TextureTest, ReadsOutsideTheImageClampOrWrap) {
         int expectedX, expectedY;
     };
     const std::vector<Case> cases = {
-        {TextureWrapMode::Clamp, 2, 1, 2, 1},  {TextureWrapMode::Clamp, -3, 0, 0, 0},
-        {TextureWrapMode::Clamp, 9, 5, 3, 1},  {TextureWrapMode::Repeat, 5, 2, 1, 0},
+        {TextureWrapMode::Clamp, 2, 1, 2, 1},    {TextureWrapMode::Clamp, -3, 0, 0, 0},
+        {TextureWrapMode::Clamp, 9, 5, 3, 1},    {TextureWrapMode::Repeat, 5, 2, 1, 0},
         {TextureWrapMode::Repeat, -1, -1, 3, 1},
     };
     for (const Case& c : cases) {

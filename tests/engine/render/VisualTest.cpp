@@ -1,7 +1,7 @@
 // The whole desktop path at once: a window (hidden; Xvfb or SDL's offscreen driver), the frame
 // loop, the renderer and a --screenshot request, checked by the pixels of the PNG it writes.
-#include <gtest/gtest.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -112,8 +112,8 @@ TEST_F(VisualTest, ScreenshotShowsTheCubeTheSpriteTheHalfRingAndTheText) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("visual-test-" + std::to_string(::getpid()) + ".png");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("visual-test-" + std::to_string(::getpid()) + ".png");
     std::vector<std::string_view> arguments = {"--window", "270x480", "--screenshot"};
     const std::string request = "0.5:" + file.string();
     arguments.push_back(request);

@@ -27,8 +27,8 @@ TEST_P(GradientTest, BlendsNeighbouringKeysAndHoldsTheEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Times, GradientTest,
                          ::testing::Values(GradientCase{-1.0f, {1, 0, 0, 1}}, GradientCase{0.0f, {1, 0, 0, 1}},
-                                           GradientCase{0.25f, {0.5f, 0.5f, 0, 1}},
-                                           GradientCase{0.5f, {0, 1, 0, 1}}, GradientCase{0.75f, {0, 0.5f, 0.5f, 0.5f}},
+                                           GradientCase{0.25f, {0.5f, 0.5f, 0, 1}}, GradientCase{0.5f, {0, 1, 0, 1}},
+                                           GradientCase{0.75f, {0, 0.5f, 0.5f, 0.5f}},
                                            GradientCase{2.0f, {0, 0, 1, 0}}));
 
 TEST(GradientDefaultTest, IsOpaqueWhite) {

@@ -110,8 +110,9 @@ TEST_F(SceneTest, TemplatesThatPlaceEachOtherFailNamingTheCycle) {
         FAIL() << "loaded";
     } catch (const SceneFileError& error) {
         const std::string message = error.what();
-        EXPECT_TRUE(message.starts_with("templates/nest/a.json: object \"b\": the template \"nest/b\" does not "
-                                        "load: templates/nest/b.json: object \"a\": the template \"nest/a\""))
+        EXPECT_TRUE(
+            message.starts_with("templates/nest/a.json: object \"b\": the template \"nest/b\" does not "
+                                "load: templates/nest/b.json: object \"a\": the template \"nest/a\""))
             << message;
         EXPECT_NE(message.find("the template needs itself: the templates it places or names lead back to it "
                                "(nest/a -> nest/b -> nest/a)"),
@@ -126,7 +127,8 @@ TEST_F(SceneTest, APlacedTemplateTakesFieldsForItsRootFromTheFile) {
         {"id": "pilot", "name": "Pilot", "components": [{"type": "SceneTestJet"}]},
         {"id": "tuned", "template": "jets/enemy", "components": [
             {"type": "SceneTestRadar", "fields": {"range": 250, "tracked": {"ref": "pilot"}}}]},
-        {"id": "plain", "template": "jets/enemy"}]})", SceneFile::Kind::Scene);
+        {"id": "plain", "template": "jets/enemy"}]})",
+                                            SceneFile::Kind::Scene);
     const std::vector<GameObject*> objects = SceneFileLoader::LoadScene(file);
     const auto* tuned = objects[1]->GetComponent<SceneTestRadar>();
     EXPECT_EQ(tuned->range, 250.0f);

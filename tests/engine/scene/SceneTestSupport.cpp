@@ -42,7 +42,9 @@ void SceneTestRadar::Describe(FieldTable& table) {
 }
 
 void SceneTestGrowth::Describe(DataTable<SceneTestGrowth>& table) {
-    table.Add("rate", &SceneTestGrowth::rate).Add("steps", &SceneTestGrowth::steps).Add("share", &SceneTestGrowth::share);
+    table.Add("rate", &SceneTestGrowth::rate)
+        .Add("steps", &SceneTestGrowth::steps)
+        .Add("share", &SceneTestGrowth::share);
 }
 
 void SceneTestGroup::Describe(DataTable<SceneTestGroup>& table) {

@@ -23,7 +23,6 @@ struct SceneTestClip {
     std::string label;
 };
 
-
 // A field type that clones but has no file form.
 struct SceneTestOpaque {
     int secret = 7;
@@ -39,8 +38,8 @@ struct SceneTestFraction {
 }  // namespace Engine::Testing
 
 template <>
-struct Engine::FieldTraits<Engine::Testing::SceneTestFraction> : Engine::ValueFieldTraits<Engine::Testing::SceneTestFraction> {
-};
+struct Engine::FieldTraits<Engine::Testing::SceneTestFraction>
+    : Engine::ValueFieldTraits<Engine::Testing::SceneTestFraction> {};
 
 template <>
 struct Engine::FieldJson<Engine::Testing::SceneTestFraction> {

@@ -37,8 +37,7 @@ protected:
     }
 
     Tween FloatTween(float end, float duration) {
-        return Tweens::To([this] { return value_; }, [this](float v) { value_ = v; }, end,
-                          duration);
+        return Tweens::To([this] { return value_; }, [this](float v) { value_ = v; }, end, duration);
     }
 
     float value_ = 0.0f;
@@ -49,14 +48,12 @@ TEST_F(TweenRunnerTest, EndsExactlyAtTheFrameWhoseGameTimeReachesTheDuration) {
         float dt;
         int framesToEnd;
     };
-    for (const Case c : {Case{1.0f / 60.0f, 60}, Case{1.0f / 30.0f, 30}, Case{0.1f, 10},
-                         Case{0.25f, 4}, Case{0.3f, 4}}) {
+    for (const Case c :
+         {Case{1.0f / 60.0f, 60}, Case{1.0f / 30.0f, 30}, Case{0.1f, 10}, Case{0.25f, 4}, Case{0.3f, 4}}) {
         SetUp();
         value_ = 0.0f;
         int completions = 0;
-        Tween tween = FloatTween(10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
-            ++completions;
-        });
+        Tween tween = FloatTween(10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
         Frames(c.framesToEnd - 1, c.dt);
         EXPECT_LT(value_, 10.0f) << "dt " << c.dt;
         EXPECT_TRUE(tween.IsActive()) << "dt " << c.dt;
@@ -98,8 +95,7 @@ TEST_F(TweenRunnerTest, LoopsRestartOrReverse) {
     const Case cases[] = {
         {2, LoopType::Restart, {0.25f, 0.5f, 0.75f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f}},
         {2, LoopType::Yoyo, {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f}},
-        {3, LoopType::Yoyo,
-         {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f}},
+        {3, LoopType::Yoyo, {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -116,10 +112,8 @@ TEST_F(TweenRunnerTest, LoopsRestartOrReverse) {
 
 TEST_F(TweenRunnerTest, EndlessYoyoNeverEndsAndCompletingItStopsWhereItIs) {
     int completions = 0;
-    Tween tween = FloatTween(1.0f, 1.0f)
-                      .SetEase(Ease::Linear)
-                      .SetLoops(-1, LoopType::Yoyo)
-                      .OnComplete([&] { ++completions; });
+    Tween tween =
+        FloatTween(1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completions; });
     Frames(45, 0.25f);  // 11.25 s: a quarter into loop 11 (counting from 0), a backward one
     EXPECT_TRUE(tween.IsActive());
     EXPECT_FLOAT_EQ(value_, 0.75f);
@@ -143,7 +137,7 @@ TEST_F(TweenRunnerTest, SpeedBasedDurationIsDistanceOverSpeed) {
 TEST_F(TweenRunnerTest, SpeedBasedDurationIsFixedWhenTheTweenStarts) {
     Tween tween = FloatTween(0.8f, 0.5f).SetSpeedBased().SetDelay(0.5f);
     Frame(0.25f);
-    value_ = 0.5f;  // 0.3 to go when the delay ends: 0.6 s at 0.5 per second
+    value_ = 0.5f;     // 0.3 to go when the delay ends: 0.6 s at 0.5 per second
     Frames(3, 0.25f);  // 1 s
     EXPECT_TRUE(tween.IsActive());
     Frame(0.1f);  // 1.1 s
@@ -171,8 +165,7 @@ TEST_F(TweenRunnerTest, RelativeEndIsAnOffsetFromTheStart) {
 
 TEST_F(TweenRunnerTest, IntegerTweenWritesWholeNumbers) {
     int points = 0;
-    Tweens::To([&] { return points; }, [&](int v) { points = v; }, 10, 1.0f)
-        .SetEase(Ease::Linear);
+    Tweens::To([&] { return points; }, [&](int v) { points = v; }, 10, 1.0f).SetEase(Ease::Linear);
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
         Frame(0.25f);
@@ -193,10 +186,9 @@ TEST_F(TweenRunnerTest, KillLeavesTheValueAndCompleteJumpsToTheEnd) {
         value_ = 0.0f;
         int updates = 0;
         int completions = 0;
-        Tween tween = FloatTween(10.0f, 1.0f)
-                          .SetEase(Ease::Linear)
-                          .OnUpdate([&] { ++updates; })
-                          .OnComplete([&] { ++completions; });
+        Tween tween = FloatTween(10.0f, 1.0f).SetEase(Ease::Linear).OnUpdate([&] { ++updates; }).OnComplete([&] {
+            ++completions;
+        });
         Frames(2, 0.25f);
         updates = 0;
         c.complete ? tween.Complete() : tween.Kill();
@@ -271,8 +263,7 @@ TEST_F(TweenRunnerTest, ThrowingCallbackIsLoggedAndOtherTweensGoOn) {
 
 TEST_F(TweenRunnerTest, ThrowingPropertyStopsOnlyItsTween) {
     LogCapture log;
-    Tween failing = Tweens::To([] { return 0.0f; },
-                               [](float) { throw std::logic_error("gone"); }, 1.0f, 1.0f);
+    Tween failing = Tweens::To([] { return 0.0f; }, [](float) { throw std::logic_error("gone"); }, 1.0f, 1.0f);
     Tween fine = FloatTween(1.0f, 1.0f);
     Frame(0.25f);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "gone"));
@@ -313,8 +304,8 @@ TEST_F(TweenRunnerTest, UpdatesAllocateNothingWhileTweensRunAndEnd) {
     int completions = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {
         float* value = &values[i];
-        Tween tween = Tweens::To([value] { return *value; }, [value](float v) { *value = v; },
-                                 1.0f, 0.1f * static_cast<float>(i % 30 + 1))
+        Tween tween = Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f,
+                                 0.1f * static_cast<float>(i % 30 + 1))
                           .OnUpdate([value] { *value += 0.0f; })
                           .OnComplete([&completions] { ++completions; });
         if (i % 3 == 0) {

@@ -117,18 +117,27 @@ TEST_F(TweensTest, EachShortcutActsOnItsOwnValue) {
     };
     // The object sits at local (1, 1, 1) under a parent at (10, 0, 0).
     const Case cases[] = {
-        {"Move", [](auto& t) { return Tweens::Move(t, {10.0f, 0.0f, 5.0f}, 1.0f); },
-         {0.0f, 0.0f, 5.0f}, Vector3::One()},
-        {"MoveY", [](auto& t) { return Tweens::MoveY(t, 3.0f, 1.0f); }, {1.0f, 3.0f, 1.0f},
+        {"Move",
+         [](auto& t) {
+             return Tweens::Move(t, {10.0f, 0.0f, 5.0f}, 1.0f);
+         },
+         {0.0f, 0.0f, 5.0f},
          Vector3::One()},
-        {"MoveX", [](auto& t) { return Tweens::MoveX(t, 12.0f, 1.0f); }, {2.0f, 1.0f, 1.0f},
+        {"MoveY", [](auto& t) { return Tweens::MoveY(t, 3.0f, 1.0f); }, {1.0f, 3.0f, 1.0f}, Vector3::One()},
+        {"MoveX", [](auto& t) { return Tweens::MoveX(t, 12.0f, 1.0f); }, {2.0f, 1.0f, 1.0f}, Vector3::One()},
+        {"LocalMove",
+         [](auto& t) {
+             return Tweens::LocalMove(t, {2.0f, 3.0f, 4.0f}, 1.0f);
+         },
+         {2.0f, 3.0f, 4.0f},
          Vector3::One()},
-        {"LocalMove", [](auto& t) { return Tweens::LocalMove(t, {2.0f, 3.0f, 4.0f}, 1.0f); },
-         {2.0f, 3.0f, 4.0f}, Vector3::One()},
-        {"LocalMoveZ", [](auto& t) { return Tweens::LocalMoveZ(t, -1.0f, 1.0f); },
-         {1.0f, 1.0f, -1.0f}, Vector3::One()},
-        {"Scale", [](auto& t) { return Tweens::Scale(t, {2.0f, 3.0f, 4.0f}, 1.0f); },
-         {1.0f, 1.0f, 1.0f}, {2.0f, 3.0f, 4.0f}},
+        {"LocalMoveZ", [](auto& t) { return Tweens::LocalMoveZ(t, -1.0f, 1.0f); }, {1.0f, 1.0f, -1.0f}, Vector3::One()},
+        {"Scale",
+         [](auto& t) {
+             return Tweens::Scale(t, {2.0f, 3.0f, 4.0f}, 1.0f);
+         },
+         {1.0f, 1.0f, 1.0f},
+         {2.0f, 3.0f, 4.0f}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -159,15 +168,13 @@ TEST_F(TweensTest, RotationTurnsTheShortWayOrAsGiven) {
         Vector3 forwardHalfWay;
     };
     // From a heading of 350 degrees to 10: through 0 the short way, through 180 as given.
-    for (const Case c : {Case{RotateMode::Shortest, Vector3::Forward()},
-                         Case{RotateMode::AsGiven, Vector3::Back()}}) {
+    for (const Case c : {Case{RotateMode::Shortest, Vector3::Forward()}, Case{RotateMode::AsGiven, Vector3::Back()}}) {
         SetUp();
         Engine::Transform& transform = GameObject::Create("turret").Transform();
         transform.SetLocalEulerAngles({0.0f, 350.0f, 0.0f});
         Tweens::LocalRotate(transform, {0.0f, 10.0f, 0.0f}, 1.0f, c.mode).SetEase(Ease::Linear);
         Frames(2);
-        EXPECT_TRUE(ApproxEqual(transform.Forward(), c.forwardHalfWay, 1e-4f))
-            << static_cast<int>(c.mode);
+        EXPECT_TRUE(ApproxEqual(transform.Forward(), c.forwardHalfWay, 1e-4f)) << static_cast<int>(c.mode);
         Frames(2);
         EXPECT_TRUE(ApproxEqual(transform.LocalEulerAngles(), {0.0f, 10.0f, 0.0f}, 1e-3f));
     }
@@ -191,10 +198,14 @@ TEST_F(TweensTest, PunchSwingsBothWaysAndReturnsExactlyToItsStart) {
     };
     const Case cases[] = {
         {"scale",
-         [](auto& t) { return Tweens::PunchScale(t, {0.3f, 0.3f, 0.3f}, 0.3f, 6, 1.0f); },
+         [](auto& t) {
+             return Tweens::PunchScale(t, {0.3f, 0.3f, 0.3f}, 0.3f, 6, 1.0f);
+         },
          [](const auto& t) { return t.LocalScale().x; }},
         {"position",
-         [](auto& t) { return Tweens::PunchPosition(t, {0.3f, 0.0f, 0.0f}, 0.3f, 6, 1.0f); },
+         [](auto& t) {
+             return Tweens::PunchPosition(t, {0.3f, 0.0f, 0.0f}, 0.3f, 6, 1.0f);
+         },
          [](const auto& t) { return t.LocalPosition().x; }},
     };
     for (const Case& c : cases) {
@@ -237,8 +248,8 @@ TEST_F(TweensTest, CompletingAPunchRestoresTheStartSoThatTheNextPlaysInFull) {
 TEST_F(TweensTest, KillByTargetReachesOnlyThatTargetsTweens) {
     struct Case {
         bool complete;
-        float killedX;    // where the killed target's finite tween leaves it
-        float killedY;    // where its endless yoyo leaves it
+        float killedX;  // where the killed target's finite tween leaves it
+        float killedY;  // where its endless yoyo leaves it
     };
     for (const Case c : {Case{false, 2.0f, 1.0f}, Case{true, 4.0f, 1.0f}}) {
         SetUp();
@@ -262,12 +273,12 @@ TEST_F(TweensTest, DestroyedTargetStopsItsTweensSilently) {
     GameObject& object = GameObject::Create("enemy");
     Lamp& lamp = object.AddComponent<Lamp>();
     int calls = 0;
-    Tween move = Tweens::Move(object.Transform(), {5.0f, 0.0f, 0.0f}, 1.0f)
-                     .OnUpdate([&] { ++calls; })
-                     .OnComplete([&] { ++calls; });
-    Tween plain = Tweens::To([&lamp] { return lamp.Intensity(); },
-                             [&lamp](float v) { lamp.SetIntensity(v); }, 3.0f, 1.0f)
-                      .SetTarget(lamp);
+    Tween move = Tweens::Move(object.Transform(), {5.0f, 0.0f, 0.0f}, 1.0f).OnUpdate([&] { ++calls; }).OnComplete([&] {
+        ++calls;
+    });
+    Tween plain =
+        Tweens::To([&lamp] { return lamp.Intensity(); }, [&lamp](float v) { lamp.SetIntensity(v); }, 3.0f, 1.0f)
+            .SetTarget(lamp);
     Frames(1);
     Object::Destroy(object);
     Frames(1);  // destroyed at the end of this frame

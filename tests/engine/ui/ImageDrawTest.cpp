@@ -61,8 +61,8 @@ TEST_F(ImageDrawTest, FillAmountClampsToZeroOne) {
         float set;
         float read;
     };
-    const Case cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {1.0f, 1.0f},
-                          {3.0f, 1.0f},  {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    const Case cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f},
+                          {1.0f, 1.0f},  {3.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     Image& image = MakeFilledImage(FillMethod::Horizontal, 0, true, 1.0f);
     for (const Case& c : cases) {
         image.SetFillAmount(c.set);

@@ -37,7 +37,7 @@ TEST(ProceduralSpritesTest, HandPivotSitsAtTheFingerTip) {
     const Texture& texture = *hand->GetTexture();
     const int tipX = static_cast<int>(hand->Pivot().x * static_cast<float>(texture.Width()));
     const int tipY = static_cast<int>(hand->Pivot().y * static_cast<float>(texture.Height()));
-    EXPECT_GT(texture.GetPixel32(tipX, tipY - 4).a, 200);  // just below the pivot: the finger
+    EXPECT_GT(texture.GetPixel32(tipX, tipY - 4).a, 200);            // just below the pivot: the finger
     EXPECT_EQ(texture.GetPixel32(tipX, texture.Height() - 1).a, 0);  // above the tip: nothing
 }
 

@@ -70,8 +70,8 @@ TEST_F(TextLayoutTest, LinesBreakAtNewlinesAndWrapAtSpaces) {
         int lines;
     };
     const Case cases[] = {
-        {"kilit tamam", 1000, true, 1},   {"kilit tamam", 120, true, 2}, {"kilit tamam", 120, false, 1},
-        {"kilit\ntamam", 1000, true, 2},  {"a\n\nb", 1000, true, 3},     {"", 100, true, 1},
+        {"kilit tamam", 1000, true, 1},  {"kilit tamam", 120, true, 2}, {"kilit tamam", 120, false, 1},
+        {"kilit\ntamam", 1000, true, 2}, {"a\n\nb", 1000, true, 3},     {"", 100, true, 1},
         {"uzunkelimeuzun", 60, true, 0},  // broken inside the word: more than one line
     };
     for (const Case& c : cases) {
@@ -100,8 +100,10 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInTheBox) {
         float left;    // expected left edge of the ink, as a share of the free width
         float bottom;  // expected vertical place of the block: 0 top, 0.5 middle, 1 bottom
     };
-    const Case cases[] = {{TextAnchor::UpperLeft, 0.0f, 0.0f},     {TextAnchor::MiddleCenter, 0.5f, 0.5f},
-                          {TextAnchor::LowerRight, 1.0f, 1.0f},    {TextAnchor::UpperRight, 1.0f, 0.0f},
+    const Case cases[] = {{TextAnchor::UpperLeft, 0.0f, 0.0f},
+                          {TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                          {TextAnchor::LowerRight, 1.0f, 1.0f},
+                          {TextAnchor::UpperRight, 1.0f, 0.0f},
                           {TextAnchor::LowerCenter, 0.5f, 1.0f}};
     const float boxWidth = 600;
     const float boxHeight = 400;
@@ -119,7 +121,10 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInTheBox) {
 }
 
 TEST_F(TextLayoutTest, MalformedBytesShowAsReplacementCharacter) {
-    const auto glyphs = Lay("a\xff" "b", Box(1000, 100)).Glyphs();
+    const auto glyphs = Lay("a\xff"
+                            "b",
+                            Box(1000, 100))
+                            .Glyphs();
     ASSERT_EQ(glyphs.size(), 3u);
     EXPECT_EQ(glyphs[1].codePoint, U'\uFFFD');
 }

@@ -43,9 +43,9 @@ TEST_F(UiRenderTest, OverlayDrawsImagesFillsAndTextOverTheScreen) {
     const auto screen = gl.Frame();
     const auto isRed = [&](int x, int y) { return screen->GetPixel32(x, y) == Color32(255, 0, 0, 255); };
     const auto isBlue = [&](int x, int y) { return screen->GetPixel32(x, y) == Color32(0, 0, 255, 255); };
-    EXPECT_TRUE(isRed(40, 40));    // canvas (200, 200)
-    EXPECT_FALSE(isRed(110, 40));  // canvas (550, 200): right of the square
-    EXPECT_TRUE(isBlue(50, 320));  // canvas (250, 1600): in the filled half
+    EXPECT_TRUE(isRed(40, 40));      // canvas (200, 200)
+    EXPECT_FALSE(isRed(110, 40));    // canvas (550, 200): right of the square
+    EXPECT_TRUE(isBlue(50, 320));    // canvas (250, 1600): in the filled half
     EXPECT_FALSE(isBlue(150, 320));  // canvas (750, 1600): in the empty half
     int lit = 0;
     for (int y = 162; y < 222; ++y) {
@@ -71,7 +71,10 @@ TEST_F(UiRenderTest, WorldSpaceCanvasIsDrawnInTheWorldWithDepth) {
     radar.AddComponent<Image>().SetColor(Color::Red());
     Placement blip = Sized(50, 50);
     blip.position = {100, 0};
-    MakeElement(*radar.GetComponent<Canvas>(), "blip", blip).GameObject().AddComponent<Image>().SetColor(Color::Green());
+    MakeElement(*radar.GetComponent<Canvas>(), "blip", blip)
+        .GameObject()
+        .AddComponent<Image>()
+        .SetColor(Color::Green());
     // An opaque box in front of the radar's left part.
     MeshBuilder builder;
     builder.AddBox(Vector3::Zero(), Vector3::One(), Color::Blue());
@@ -86,8 +89,8 @@ TEST_F(UiRenderTest, WorldSpaceCanvasIsDrawnInTheWorldWithDepth) {
     };
     EXPECT_EQ(pixel({0.5f, 0.5f, 10}), Color32(255, 0, 0, 255));
     EXPECT_EQ(pixel({1, 0, 10}), Color32(0, 255, 0, 255));
-    EXPECT_EQ(pixel({0, 1.5f, 10}), Color32(0, 0, 0, 255));  // above the radar
-    EXPECT_LT(pixel({-1, 0, 5}).r, 100);                     // the box hides the radar there
+    EXPECT_EQ(pixel({0, 1.5f, 10}), Color32(0, 0, 0, 255));     // above the radar
+    EXPECT_LT(pixel({-1, 0, 5}).r, 100);                        // the box hides the radar there
     EXPECT_TRUE(UiSystem::Instance().FrameDrawList().Empty());  // nothing of it on the overlay
 }
 

@@ -27,7 +27,8 @@ ENGINE_REGISTER_HANDLER(UiSceneLevelButtons, OnNextButtonClick)
 
 namespace {
 
-std::string WinScreen(const std::string& method, const std::string& target = R"({"ref": "director", "component": "UiSceneLevelButtons"})") {
+std::string WinScreen(const std::string& method,
+                      const std::string& target = R"({"ref": "director", "component": "UiSceneLevelButtons"})") {
     return R"({"objects": [
       {"id": "canvas", "name": "HUD", "components": [
         {"type": "RectTransform"}, {"type": "CanvasScaler"}, {"type": "Canvas", "fields": {"sortingOrder": 2}}]},
@@ -37,7 +38,8 @@ std::string WinScreen(const std::string& method, const std::string& target = R"(
                                              "anchoredPosition": [0, 200], "sizeDelta": [400, 150]}},
         {"type": "Image", "fields": {"sprite": "button", "color": "#3399FF"}},
         {"type": "Button", "fields": {"onClick": [
-          {"target": )" + target + R"(, "method": ")" + method + R"("}]}}]},
+          {"target": )" +
+           target + R"(, "method": ")" + method + R"("}]}}]},
       {"id": "label", "name": "Label", "parent": "next", "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
         {"type": "Text", "fields": {"text": "İLERİ", "fontSize": 60, "alignment": "MiddleCenter"}}]}
@@ -68,8 +70,8 @@ TEST_F(UiSceneFileTest, ButtonFromAFileClicksItsBoundHandler) {
 }
 
 TEST_F(UiSceneFileTest, UnknownHandlerMethodIsAFileErrorNamingIt) {
-    for (const std::string target : {R"({"ref": "director", "component": "UiSceneLevelButtons"})",
-                                     R"({"ref": "director"})"}) {
+    for (const std::string target :
+         {R"({"ref": "director", "component": "UiSceneLevelButtons"})", R"({"ref": "director"})"}) {
         SCOPED_TRACE(target);
         try {
             SceneFileLoader::LoadScene(

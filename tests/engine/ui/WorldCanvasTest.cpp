@@ -171,7 +171,8 @@ TEST_F(WorldCanvasTest, ASceneFilePlacesAWorldCanvas) {
                       {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}}]},
       {"id": "dot", "name": "Dot", "parent": "map", "components": [
         {"type": "RectTransform", "fields": {"sizeDelta": [40, 40]}}, {"type": "Image"}]}
-    ]})", SceneFile::Kind::Scene));
+    ]})",
+                                                                     SceneFile::Kind::Scene));
     const auto* map = objects[0]->GetComponent<Canvas>();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->IsWorldSpace());

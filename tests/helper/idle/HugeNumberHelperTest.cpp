@@ -31,8 +31,8 @@ std::string FromFullText(const HugeNumber& huge, std::uint32_t decimalPlaces) {
 
 TEST(HugeNumberHelper, TierFromIndex) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "K"}, {1, "M"}, {2, "B"}, {3, "T"}, {4, "AA"}, {5, "BB"}, {6, "CC"}, {7, "DD"},
-        {8, "EE"}, {29, "ZZ"}, {30, "AAA"}, {31, "BBB"}, {55, "ZZZ"}, {56, "AAAA"},
+        {0, "K"},  {1, "M"},  {2, "B"},   {3, "T"},    {4, "AA"},   {5, "BB"},   {6, "CC"},
+        {7, "DD"}, {8, "EE"}, {29, "ZZ"}, {30, "AAA"}, {31, "BBB"}, {55, "ZZZ"}, {56, "AAAA"},
     };
     for (const auto& [index, tier] : cases) EXPECT_EQ(HugeNumberHelper::GetTierFromIndex(index), tier) << index;
 }
@@ -74,12 +74,18 @@ TEST_P(HugeNumberHelperText, DecimalsStayBelowAThousandAndAreDroppedAbove) {
 }
 
 TEST_P(HugeNumberHelperText, AgreesWithTheFullTextForAnyRepresentation) {
-    const std::vector<BigInteger> numerators = {
-        BigInteger(999), BigInteger(1000), BigInteger(999999), BigInteger::Parse("1000000000000000000000"),
-        BigInteger::Parse("123456789012345678901234567890"), PowerOfTen(300) - BigInteger(1), PowerOfTen(2047) * BigInteger(7),
-        PowerOfTen(2100) + BigInteger(12345), BigInteger::Parse("2") * PowerOfTen(60)};
-    const std::vector<BigInteger> denominators = {BigInteger(1), BigInteger(10), PowerOfTen(3), PowerOfTen(20), BigInteger(7),
-                                                  BigInteger(3) * PowerOfTen(5), BigInteger(2)};
+    const std::vector<BigInteger> numerators = {BigInteger(999),
+                                                BigInteger(1000),
+                                                BigInteger(999999),
+                                                BigInteger::Parse("1000000000000000000000"),
+                                                BigInteger::Parse("123456789012345678901234567890"),
+                                                PowerOfTen(300) - BigInteger(1),
+                                                PowerOfTen(2047) * BigInteger(7),
+                                                PowerOfTen(2100) + BigInteger(12345),
+                                                BigInteger::Parse("2") * PowerOfTen(60)};
+    const std::vector<BigInteger> denominators = {BigInteger(1),  BigInteger(10), PowerOfTen(3),
+                                                  PowerOfTen(20), BigInteger(7),  BigInteger(3) * PowerOfTen(5),
+                                                  BigInteger(2)};
     for (const BigInteger& numerator : numerators) {
         for (const BigInteger& denominator : denominators) {
             const HugeNumber huge(BigRational(numerator, denominator));

@@ -30,7 +30,8 @@ TEST_P(HugeNumberText, ToStringCutsTheFraction) {
 }
 
 TEST_P(HugeNumberText, ParseReadsWhatFloatStringWrites) {
-    for (const BigRational& value : {BigRational(0), BigRational(25, 2), BigRational(-7, 4), BigRational(123456789, 1000)}) {
+    for (const BigRational& value :
+         {BigRational(0), BigRational(25, 2), BigRational(-7, 4), BigRational(123456789, 1000)}) {
         const HugeNumber huge(value);
         EXPECT_TRUE(HugeNumber::Parse(huge.ToFloatString(3)).IsEqual(huge)) << huge.ToFloatString(3);
         EXPECT_TRUE(HugeNumber(huge.ToFloatString(3)).IsEqual(huge));
@@ -81,7 +82,8 @@ TEST_P(HugeNumberInCultures, RationalArgumentsReduceAndFloatArgumentsDoNot) {
         HugeNumber huge(1);
         c.operation(huge);
         EXPECT_TRUE(huge.GetValue() == c.expected) << c.name << ": " << huge.GetValue();
-        const bool inLowestTerms = huge.GetValue().Denominator() == BigRational::Simplify(huge.GetValue()).Denominator();
+        const bool inLowestTerms =
+            huge.GetValue().Denominator() == BigRational::Simplify(huge.GetValue()).Denominator();
         EXPECT_EQ(inLowestTerms, c.reduced) << c.name << ": " << huge.GetValue();
     }
 }
@@ -116,8 +118,7 @@ TEST_P(HugeNumberInCultures, MultiplicativeInverse) {
         {BigRational(100000), 2.0f / 100000.0f},
         {BigRational(0), std::numeric_limits<float>::infinity()},
     };
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(HugeNumber(c.value).MultiplicativeInverse(2.0f), c.expected) << c.value;
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(HugeNumber(c.value).MultiplicativeInverse(2.0f), c.expected) << c.value;
 }
 
 AC_CULTURE_CASES(HugeNumberInCultures);

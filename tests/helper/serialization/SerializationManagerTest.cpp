@@ -96,7 +96,8 @@ class SavedGame : public Testing::CultureTest {};
 
 TEST_P(SavedGame, PolymorphicFieldsComeBackAsTheirRunTimeTypes) {
     ASSERT_TRUE(savedStateRegistered);
-    const SavedState read = SerializationManager::DeserializeObject<SavedState>(SerializationManager::SerializeObject(State()));
+    const SavedState read =
+        SerializationManager::DeserializeObject<SavedState>(SerializationManager::SerializeObject(State()));
     EXPECT_EQ(read.name, "slot 1");
     const auto* wallet = dynamic_cast<const GrowingCurrencyData*>(read.wallet.get());
     ASSERT_NE(wallet, nullptr);
@@ -143,16 +144,19 @@ TEST(SerializationManager, BadTextRaisesAClearError) {
         {"no type name", R"({"name": "x"})", "$type"},
         {"unregistered root", R"({"$type": "System.Diagnostics.Process"})", "System.Diagnostics.Process"},
         {"another registered root", R"({"$type": "Vesk.Helper.Idle.CurrencyData"})", "Vesk.Helper.Idle.CurrencyData"},
-        {"unregistered field type", R"({"$type": "Tests.SavedState", "wallet": {"$type": "Evil.Payload"}})", "Evil.Payload"},
-        {"field of an unrelated type", R"({"$type": "Tests.SavedState", "wallet": {"$type": "Vesk.Helper.Idle.ValueData"}})",
+        {"unregistered field type", R"({"$type": "Tests.SavedState", "wallet": {"$type": "Evil.Payload"}})",
+         "Evil.Payload"},
+        {"field of an unrelated type",
+         R"({"$type": "Tests.SavedState", "wallet": {"$type": "Vesk.Helper.Idle.ValueData"}})",
          "Vesk.Helper.Idle.ValueData"},
         {"member of the wrong kind",
          R"({"$type": "Tests.SavedState", "wallet": {"$type": "Vesk.Helper.Idle.CurrencyData", "initialAmount": "ten"}})",
          "$.wallet.initialAmount"},
         {"collection without its wrapper", R"({"$type": "Tests.SavedState", "levels": [1, 2]})", "$.levels"},
-        {"collection of another type", R"({"$type": "Tests.SavedState", "levels": {"$type": "List<String>", "$values": []}})",
-         "List<String>"},
-        {"integer out of range", R"({"$type": "Tests.SavedState", "levels": {"$type": "List<Int32>", "$values": [4294967296]}})",
+        {"collection of another type",
+         R"({"$type": "Tests.SavedState", "levels": {"$type": "List<String>", "$values": []}})", "List<String>"},
+        {"integer out of range",
+         R"({"$type": "Tests.SavedState", "levels": {"$type": "List<Int32>", "$values": [4294967296]}})",
          "$.levels[0]"},
         {"amount not a string", R"({"$type": "Tests.SavedState", "bonus": 12})", "$.bonus"},
     };

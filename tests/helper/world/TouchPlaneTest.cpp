@@ -38,20 +38,20 @@ protected:
     // holdRequired and the layers the component tests; a board in front on boardLayer, if any.
     void MakeScene(bool holdRequired, const std::string& layers, const std::string& boardLayer = "",
                    bool activated = true) {
-        const std::string board =
-            boardLayer.empty()
-                ? std::string()
-                : fmt::format(R"(,{{"id": "board", "layer": "{}", "position": [0, 0, 5],
+        const std::string board = boardLayer.empty()
+                                      ? std::string()
+                                      : fmt::format(R"(,{{"id": "board", "layer": "{}", "position": [0, 0, 5],
                                   "components": [{{"type": "BoxCollider", "fields": {{"size": [4, 4, 0.1]}}}}]}})",
-                              boardLayer);
-        const std::vector<Engine::GameObject*> objects = LoadSceneText(fmt::format(R"({{"objects": [
+                                                    boardLayer);
+        const std::vector<Engine::GameObject*> objects =
+            LoadSceneText(fmt::format(R"({{"objects": [
             {{"id": "camera", "tag": "MainCamera", "components": [{{"type": "Camera"}}]}},
             {{"id": "plane", "layer": "MousePlane", "position": [0, 0, 10],
              "components": [{{"type": "BoxCollider", "fields": {{"size": [40, 40, 0.1]}}}}]}},
             {{"id": "touch", "components": [{{"type": "TouchPlane",
               "fields": {{"_planeTransform": {{"ref": "plane"}}, "_holdRequired": {}, "_layers": {}, "_activated": {}}}}}]}}{}
         ]}})",
-                                                                                 holdRequired, layers, activated, board));
+                                      holdRequired, layers, activated, board));
         for (Engine::GameObject* object : objects) {
             if (auto* touch = object->GetComponent<World::TouchPlane>()) {
                 touch->OnTouchDown.Add([this](Engine::Vector3 at) { Record("down", at); });
@@ -62,8 +62,8 @@ protected:
     }
 
     void Record(const char* what, Engine::Vector3 at) {
-        reports_.push_back(fmt::format("{}@{} ({:.2f}, {:.2f}, {:.2f})", what, Engine::Time::FrameCount(), at.x,
-                                       at.y, at.z));
+        reports_.push_back(
+            fmt::format("{}@{} ({:.2f}, {:.2f}, {:.2f})", what, Engine::Time::FrameCount(), at.x, at.y, at.z));
     }
 
     static void Frame() { Engine::Runtime::Step(); }
@@ -81,8 +81,8 @@ TEST_F(TouchPlaneTest, HoldingReportsDownThenUpdatesButNeverUp) {
     input_.PointerUp(kCentre);
     Frame();
     Frame();
-    EXPECT_THAT(reports_, ElementsAre("down@2 (0.00, 0.00, 9.95)", "update@2 (0.00, 0.00, 9.95)",
-                                      "update@3 (0.00, 0.00, 9.95)"));
+    EXPECT_THAT(reports_,
+                ElementsAre("down@2 (0.00, 0.00, 9.95)", "update@2 (0.00, 0.00, 9.95)", "update@3 (0.00, 0.00, 9.95)"));
 }
 
 TEST_F(TouchPlaneTest, WithoutHoldItReportsHoveringAndTheRelease) {
@@ -93,9 +93,9 @@ TEST_F(TouchPlaneTest, WithoutHoldItReportsHoveringAndTheRelease) {
     Frame();
     input_.PointerUp(kCentre);
     Frame();
-    EXPECT_THAT(reports_, ElementsAre("update@1 (0.00, 0.00, 9.95)", "down@2 (0.00, 0.00, 9.95)",
-                                      "update@2 (0.00, 0.00, 9.95)", "up@3 (0.00, 0.00, 9.95)",
-                                      "update@3 (0.00, 0.00, 9.95)"));
+    EXPECT_THAT(reports_,
+                ElementsAre("update@1 (0.00, 0.00, 9.95)", "down@2 (0.00, 0.00, 9.95)", "update@2 (0.00, 0.00, 9.95)",
+                            "up@3 (0.00, 0.00, 9.95)", "update@3 (0.00, 0.00, 9.95)"));
 }
 
 TEST_F(TouchPlaneTest, OnlyTheNamedLayersAndOnlyThePlaneItselfCount) {

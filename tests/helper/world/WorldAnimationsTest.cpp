@@ -59,12 +59,12 @@ TEST_F(WorldAnimationsTest, FieldOfViewFollowsTheFirstRatioAboveTheScreens) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {{70, 60}, {0.5f, 0.6f}, 9.0f / 16.0f, 60},   // 0.5625: first above is 0.6
-        {{70, 60}, {0.5f, 0.6f}, 9.0f / 19.5f, 70},   // below every ratio
-        {{70, 60}, {0.5f, 0.6f}, 0.75f, 60},          // none above: the last one
-        {{70, 60}, {0.5f, 0.6f}, 0.5f, 60},           // equal does not select
-        {{}, {}, 0.5f, 45},                           // empty: unchanged
-        {{70, 60}, {0.5f}, 0.4f, 45},                 // lengths differ: unchanged
+        {{70, 60}, {0.5f, 0.6f}, 9.0f / 16.0f, 60},  // 0.5625: first above is 0.6
+        {{70, 60}, {0.5f, 0.6f}, 9.0f / 19.5f, 70},  // below every ratio
+        {{70, 60}, {0.5f, 0.6f}, 0.75f, 60},         // none above: the last one
+        {{70, 60}, {0.5f, 0.6f}, 0.5f, 60},          // equal does not select
+        {{}, {}, 0.5f, 45},                          // empty: unchanged
+        {{70, 60}, {0.5f}, 0.4f, 45},                // lengths differ: unchanged
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(CameraFOVAspectRatio::ChooseFieldOfView(c.fovs, c.ratios, c.aspect, 45), c.expected)

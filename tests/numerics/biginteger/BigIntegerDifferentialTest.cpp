@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,15 +38,9 @@ public:
         const int pattern = Pick(4);
         for (auto& w : data) {
             switch (pattern) {
-                case 0:
-                    w = static_cast<std::uint32_t>(random_());
-                    break;
-                case 1:
-                    w = Pick(3) == 0 ? 0 : 0xFFFFFFFFu;
-                    break;
-                default:
-                    w = Pick(4) == 0 ? (Pick(2) ? 0u : 0xFFFFFFFFu) : static_cast<std::uint32_t>(random_());
-                    break;
+                case 0: w = static_cast<std::uint32_t>(random_()); break;
+                case 1: w = Pick(3) == 0 ? 0 : 0xFFFFFFFFu; break;
+                default: w = Pick(4) == 0 ? (Pick(2) ? 0u : 0xFFFFFFFFu) : static_cast<std::uint32_t>(random_()); break;
             }
         }
         if (data.front() == 0) data.front() = 1;
@@ -155,7 +149,8 @@ TEST(BigIntegerDifferential, PowersMatchGmp) {
         const unsigned long e = static_cast<unsigned long>(source.Pick(120));
         Mpz expected;
         mpz_pow_ui(expected.get(), a.get(), e);
-        ASSERT_EQ(BigInteger::Pow(ToBigInteger(a), BigInteger(e)), ToBigInteger(expected)) << a.ToString(10) << "^" << e;
+        ASSERT_EQ(BigInteger::Pow(ToBigInteger(a), BigInteger(e)), ToBigInteger(expected))
+            << a.ToString(10) << "^" << e;
     }
 }
 
@@ -169,18 +164,10 @@ TEST(BigIntegerDifferential, InPlaceProductsBySmallFactorsMatchGmp) {
         for (int step = 0; step < 300; ++step) {
             Mpz factor;
             switch (source.Pick(8)) {
-                case 0:
-                    mpz_set_str(factor.get(), "18446744073709551615", 10);
-                    break;
-                case 1:
-                    mpz_set_si(factor.get(), -source.Pick(1000) - 1);
-                    break;
-                case 2:
-                    factor = source.Next(60);
-                    break;
-                default:
-                    mpz_set_ui(factor.get(), static_cast<unsigned long>(source.Pick(1 << 20) + 1));
-                    break;
+                case 0: mpz_set_str(factor.get(), "18446744073709551615", 10); break;
+                case 1: mpz_set_si(factor.get(), -source.Pick(1000) - 1); break;
+                case 2: factor = source.Next(60); break;
+                default: mpz_set_ui(factor.get(), static_cast<unsigned long>(source.Pick(1 << 20) + 1)); break;
             }
             mpz_mul(expected.get(), expected.get(), factor.get());
             value *= ToBigInteger(factor);

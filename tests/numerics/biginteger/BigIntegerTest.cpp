@@ -88,7 +88,7 @@ TEST(BigIntegerEncoding, WordsAndHashFollowTheTwosComplementEncoding) {
     EXPECT_THROW(NaN.GetBit(0), Base::IndexOutOfRangeException);
     EXPECT_THROW(BigInteger(5).GetBit(-1), Base::IndexOutOfRangeException);
     ExpectThrowWithMessage<Base::IndexOutOfRangeException>([] { (void)BigInteger(5)[32]; },
-                                                          ResourceManager::GetMessage("IndexOutRange"));
+                                                           ResourceManager::GetMessage("IndexOutRange"));
 }
 
 TEST(BigIntegerEncoding, WordConstructorsReadTheEncodingMostSignificantWordFirst) {
@@ -122,7 +122,8 @@ TEST(BigIntegerEncoding, ConversionsToUnsignedTakeTheLowWords) {
     EXPECT_EQ(static_cast<std::uint64_t>(Big("4294967301")), 4294967301ull);
     EXPECT_EQ(static_cast<std::uint64_t>(BigInteger()), 0u);
     ExpectThrowWithMessage<Base::ArgumentOutOfRangeException>(
-        [] { (void)static_cast<std::uint32_t>(NaN); }, ResourceManager::GetMessage("ArgOutRang_InvalidSpecialValueCast"));
+        [] { (void)static_cast<std::uint32_t>(NaN); },
+        ResourceManager::GetMessage("ArgOutRang_InvalidSpecialValueCast"));
     EXPECT_THROW((void)static_cast<std::uint64_t>(PlusInf), Base::ArgumentOutOfRangeException);
 
     EXPECT_EQ(BigInteger::ToInt32(BigInteger(2147483647)), 2147483647);
@@ -156,38 +157,56 @@ struct ArithmeticCase {
 
 std::string Apply(const ArithmeticCase& c) {
     switch (c.op) {
-        case '+':
-            return (c.a + c.b).ToString();
-        case '-':
-            return (c.a - c.b).ToString();
-        case '*':
-            return (c.a * c.b).ToString();
-        case '/':
-            return (c.a / c.b).ToString();
-        default:
-            return (c.a % c.b).ToString();
+        case '+': return (c.a + c.b).ToString();
+        case '-': return (c.a - c.b).ToString();
+        case '*': return (c.a * c.b).ToString();
+        case '/': return (c.a / c.b).ToString();
+        default: return (c.a % c.b).ToString();
     }
 }
 
 TEST(BigIntegerArithmetic, SignsAndSpecialValuesFollowTheRules) {
     const ArithmeticCase cases[] = {
-        {-7, '/', 2, "-3"},          {-7, '%', 2, "-1"},         {-3, '%', 5, "-3"},
-        {3, '%', -5, "3"},           {7, '/', -2, "-3"},         {7, '/', 0, "NaN"},
-        {0, '/', 0, "NaN"},          {0, '/', 5, "0"},           {5, '/', PlusInf, "0"},
-        {-5, '/', MinusInf, "0"},    {PlusInf, '/', -2, "-∞"},   {MinusInf, '/', -2, "+∞"},
-        {PlusInf, '/', PlusInf, "NaN"}, {PlusInf, '/', 0, "NaN"}, {NaN, '/', 1, "NaN"},
-        {5, '%', PlusInf, "5"},      {-5, '%', MinusInf, "-5"},  {PlusInf, '%', 5, "NaN"},
-        {5, '%', 0, "NaN"},          {5, '%', NaN, "NaN"},       {PlusInf, '*', 0, "0"},
-        {0, '*', MinusInf, "0"},     {MinusInf, '*', -2, "+∞"},  {MinusInf, '*', PlusInf, "-∞"},
-        {NaN, '*', 0, "NaN"},        {PlusInf, '+', MinusInf, "NaN"}, {PlusInf, '+', 5, "+∞"},
-        {0, '+', MinusInf, "-∞"},    {NaN, '+', PlusInf, "NaN"}, {PlusInf, '-', PlusInf, "NaN"},
-        {MinusInf, '-', MinusInf, "NaN"}, {5, '-', PlusInf, "-∞"}, {5, '-', MinusInf, "+∞"},
-        {PlusInf, '-', MinusInf, "+∞"}, {-5, '+', 5, "0"},       {Big("18446744073709551615"), '+', 1, "18446744073709551616"},
+        {-7, '/', 2, "-3"},
+        {-7, '%', 2, "-1"},
+        {-3, '%', 5, "-3"},
+        {3, '%', -5, "3"},
+        {7, '/', -2, "-3"},
+        {7, '/', 0, "NaN"},
+        {0, '/', 0, "NaN"},
+        {0, '/', 5, "0"},
+        {5, '/', PlusInf, "0"},
+        {-5, '/', MinusInf, "0"},
+        {PlusInf, '/', -2, "-∞"},
+        {MinusInf, '/', -2, "+∞"},
+        {PlusInf, '/', PlusInf, "NaN"},
+        {PlusInf, '/', 0, "NaN"},
+        {NaN, '/', 1, "NaN"},
+        {5, '%', PlusInf, "5"},
+        {-5, '%', MinusInf, "-5"},
+        {PlusInf, '%', 5, "NaN"},
+        {5, '%', 0, "NaN"},
+        {5, '%', NaN, "NaN"},
+        {PlusInf, '*', 0, "0"},
+        {0, '*', MinusInf, "0"},
+        {MinusInf, '*', -2, "+∞"},
+        {MinusInf, '*', PlusInf, "-∞"},
+        {NaN, '*', 0, "NaN"},
+        {PlusInf, '+', MinusInf, "NaN"},
+        {PlusInf, '+', 5, "+∞"},
+        {0, '+', MinusInf, "-∞"},
+        {NaN, '+', PlusInf, "NaN"},
+        {PlusInf, '-', PlusInf, "NaN"},
+        {MinusInf, '-', MinusInf, "NaN"},
+        {5, '-', PlusInf, "-∞"},
+        {5, '-', MinusInf, "+∞"},
+        {PlusInf, '-', MinusInf, "+∞"},
+        {-5, '+', 5, "0"},
+        {Big("18446744073709551615"), '+', 1, "18446744073709551616"},
         {Big("-18446744073709551616"), '+', 1, "-18446744073709551615"},
         {Big("340282366920938463463374607431768211456"), '-', 1, "340282366920938463463374607431768211455"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Apply(c), c.expected) << c.a << ' ' << c.op << ' ' << c.b;
+    for (const auto& c : cases) EXPECT_EQ(Apply(c), c.expected) << c.a << ' ' << c.op << ' ' << c.b;
 }
 
 TEST(BigIntegerArithmetic, UnaryOperatorsAndNamedForms) {
@@ -294,12 +313,29 @@ TEST(BigIntegerFunctions, PowHandlesNegativeAndInfiniteExponents) {
         const char* expected;
     };
     const Case cases[] = {
-        {2, 10, "1024"},     {-2, 3, "-8"},       {-2, 4, "16"},         {7, 0, "1"},
-        {NaN, 0, "NaN"},     {0, 0, "1"},         {0, -1, "NaN"},        {1, -5, "1"},
-        {-1, -3, "-1"},      {-1, -4, "1"},       {2, -1, "0"},          {0, PlusInf, "0"},
-        {1, PlusInf, "1"},   {2, PlusInf, "+∞"},  {-1, PlusInf, "+∞"},   {0, MinusInf, "NaN"},
-        {1, MinusInf, "1"},  {5, MinusInf, "0"},  {2, NaN, "NaN"},       {MinusInf, 3, "-∞"},
-        {MinusInf, 2, "+∞"}, {0, 5, "0"},         {-1, Big("100000000000000000000001"), "-1"},
+        {2, 10, "1024"},
+        {-2, 3, "-8"},
+        {-2, 4, "16"},
+        {7, 0, "1"},
+        {NaN, 0, "NaN"},
+        {0, 0, "1"},
+        {0, -1, "NaN"},
+        {1, -5, "1"},
+        {-1, -3, "-1"},
+        {-1, -4, "1"},
+        {2, -1, "0"},
+        {0, PlusInf, "0"},
+        {1, PlusInf, "1"},
+        {2, PlusInf, "+∞"},
+        {-1, PlusInf, "+∞"},
+        {0, MinusInf, "NaN"},
+        {1, MinusInf, "1"},
+        {5, MinusInf, "0"},
+        {2, NaN, "NaN"},
+        {MinusInf, 3, "-∞"},
+        {MinusInf, 2, "+∞"},
+        {0, 5, "0"},
+        {-1, Big("100000000000000000000001"), "-1"},
         {Big("-18446744073709551616"), 2, "340282366920938463463374607431768211456"},
     };
     for (const auto& c : cases)
@@ -314,16 +350,22 @@ TEST(BigIntegerFunctions, FactorialLogarithmAndCubeRoot) {
     for (const BigInteger& n : {NaN, MinusInf, BigInteger(-3)}) EXPECT_EQ(BigInteger::Factorial(n).ToString(), "NaN");
     EXPECT_EQ(BigInteger::Factorial(1000).ToString().size(), 2568u);
 
-    const std::pair<const char*, std::int64_t> logs[] = {
-        {"0", 0}, {"9", 0}, {"10", 1}, {"-999", 2}, {"1000", 3}, {"18446744073709551615", 19}};
+    const std::pair<const char*, std::int64_t> logs[] = {{"0", 0},    {"9", 0},    {"10", 1},
+                                                         {"-999", 2}, {"1000", 3}, {"18446744073709551615", 19}};
     for (const auto& [value, expected] : logs) EXPECT_EQ(BigInteger::Log10(Big(value)), expected) << value;
     EXPECT_EQ(BigInteger::Log10(BigInteger::Pow(10, 300)), 300);
     EXPECT_EQ(BigInteger::Log10(BigInteger::Pow(10, 300) - 1), 299);
     EXPECT_THROW(BigInteger::Log10(NaN), Base::ArgumentOutOfRangeException);
 
-    const std::pair<const char*, const char*> roots[] = {
-        {"27", "3"}, {"26", "2"}, {"-27", "-3"}, {"-28", "-3"}, {"0", "0"}, {"1", "1"}, {"-1", "-1"},
-        {"1000000000000000000000000000000", "10000000000"}, {"999999999999999999999999999999", "9999999999"}};
+    const std::pair<const char*, const char*> roots[] = {{"27", "3"},
+                                                         {"26", "2"},
+                                                         {"-27", "-3"},
+                                                         {"-28", "-3"},
+                                                         {"0", "0"},
+                                                         {"1", "1"},
+                                                         {"-1", "-1"},
+                                                         {"1000000000000000000000000000000", "10000000000"},
+                                                         {"999999999999999999999999999999", "9999999999"}};
     for (const auto& [value, expected] : roots) EXPECT_EQ(BigInteger::CubeRoot(Big(value)).ToString(), expected);
 }
 
@@ -333,8 +375,16 @@ TEST(BigIntegerFunctions, GreatestCommonDivisorAndSmallestCommonMultiple) {
         const char* expected;
     };
     const Case cases[] = {
-        {12, 18, "6"}, {25, 50, "25"}, {125, 250, "125"}, {7, 14, "7"},  {4, 2, "2"},
-        {-6, 4, "2"},  {1, 0, "1"},    {0, 9, "9"},       {0, -9, "9"},   {-9, 0, "9"},
+        {12, 18, "6"},
+        {25, 50, "25"},
+        {125, 250, "125"},
+        {7, 14, "7"},
+        {4, 2, "2"},
+        {-6, 4, "2"},
+        {1, 0, "1"},
+        {0, 9, "9"},
+        {0, -9, "9"},
+        {-9, 0, "9"},
         {Big("4951760154835678088235319297"), Big("2305843009213693951"), "2305843009213693951"},
     };
     for (const auto& c : cases)
@@ -470,8 +520,8 @@ TEST(BigIntegerText, ParseErrorsCarryTheirMessages) {
     const std::string outOfRange =
         ResourceManager::GetMessage("ArgOutRang_OnlyContainsCharsInRange", "value", "0", "radix (10)");
     for (const char* text : {"12a", " 12", "1.5", "٣"})
-        ExpectThrowWithMessage<Base::ArgumentOutOfRangeException>(
-            [&] { BigInteger::Parse(text, "0123456789", 10); }, outOfRange);
+        ExpectThrowWithMessage<Base::ArgumentOutOfRangeException>([&] { BigInteger::Parse(text, "0123456789", 10); },
+                                                                  outOfRange);
     const std::string invalid = ResourceManager::GetMessage("Arith_InvalidChar");
     for (const char* text : {"1-2", "--5", "5+", "+-5"})
         ExpectThrowWithMessage<Base::ArithmeticException>([&] { BigInteger::Parse(text, 10); }, invalid);

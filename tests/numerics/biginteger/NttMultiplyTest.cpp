@@ -25,15 +25,9 @@ protected:
         std::vector<Limb> x(n);
         for (Limb& limb : x) {
             switch (fill) {
-                case Fill::Random:
-                    limb = random_();
-                    break;
-                case Fill::AllOnes:
-                    limb = ~Limb{0};
-                    break;
-                case Fill::SparseOnes:
-                    limb = random_() % 5 == 0 ? random_() : ~Limb{0};
-                    break;
+                case Fill::Random: limb = random_(); break;
+                case Fill::AllOnes: limb = ~Limb{0}; break;
+                case Fill::SparseOnes: limb = random_() % 5 == 0 ? random_() : ~Limb{0}; break;
             }
         }
         return x;
@@ -52,8 +46,8 @@ protected:
 
 TEST_F(NttMultiplyTest, KernelMatchesGmpAtTransformLengthEdges) {
     // an + bn − 1 just below, at and above powers of two, down to single limbs.
-    const std::size_t shapes[][2] = {{1, 1},   {2, 1},     {2, 2},     {3, 2},    {5, 4},    {9, 8},
-                                     {33, 32}, {32, 32},   {31, 2},    {64, 1},   {65, 64},  {513, 1},
+    const std::size_t shapes[][2] = {{1, 1},   {2, 1},     {2, 2},       {3, 2},       {5, 4},      {9, 8},
+                                     {33, 32}, {32, 32},   {31, 2},      {64, 1},      {65, 64},    {513, 1},
                                      {700, 3}, {1000, 25}, {2049, 2048}, {4097, 4096}, {5000, 4000}};
     for (const Fill fill : {Fill::Random, Fill::AllOnes, Fill::SparseOnes})
         for (const auto& shape : shapes) {
@@ -71,11 +65,20 @@ TEST_F(NttMultiplyTest, KernelMatchesGmpAtTransformLengthEdges) {
 TEST_F(NttMultiplyTest, DispatchMatchesGmpAroundThresholdsAndOnUnbalancedShapes) {
     const std::size_t t = NttThreshold, s = SquareNttThreshold;
     const std::size_t shapes[][2] = {
-        {t - 1, t - 1}, {t, t}, {t + 1, t + 1}, {t + 1, t}, {2 * t, t - 1},  // around the threshold
-        {3 * t + 17, t}, {9 * t, t + 3}, {5 * t, 2 * t + 1},                  // pieces of a share b's transforms
-        {40000, 30000}, {65536, 8192},
-        {NttLongOperandThreshold, NttUnbalancedThreshold}, {NttLongOperandThreshold - 1, NttUnbalancedThreshold},
-        {NttLongOperandThreshold, NttUnbalancedThreshold - 1}, {50000, NttUnbalancedThreshold + 7},
+        {t - 1, t - 1},
+        {t, t},
+        {t + 1, t + 1},
+        {t + 1, t},
+        {2 * t, t - 1},  // around the threshold
+        {3 * t + 17, t},
+        {9 * t, t + 3},
+        {5 * t, 2 * t + 1},  // pieces of a share b's transforms
+        {40000, 30000},
+        {65536, 8192},
+        {NttLongOperandThreshold, NttUnbalancedThreshold},
+        {NttLongOperandThreshold - 1, NttUnbalancedThreshold},
+        {NttLongOperandThreshold, NttUnbalancedThreshold - 1},
+        {50000, NttUnbalancedThreshold + 7},
     };
     for (const auto& shape : shapes) {
         const std::vector<Limb> a = Operand(shape[0], Fill::Random), b = Operand(shape[1], Fill::SparseOnes);

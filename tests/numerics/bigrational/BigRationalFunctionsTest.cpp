@@ -69,14 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                      return BigRational::Multiply(v, BigRational(BigInteger(3)), true);
                  },
                  "3 / 1"},
-        Function{"SimplifyInfinityWithDenominator", [] { return BigRational::Simplify(BigRational(BigInteger::PositiveInfinity(), BigInteger(5))); }, "+∞"},
+        Function{"SimplifyInfinityWithDenominator",
+                 [] { return BigRational::Simplify(BigRational(BigInteger::PositiveInfinity(), BigInteger(5))); },
+                 "+∞"},
         Function{"PowNegativeExponent", [] { return BigRational::Pow(Q(2, 3), BigInteger(-2), false); }, "9 / 4"},
         Function{"PowOfNaNToZero", [] { return BigRational::Pow(NaN(), BigInteger(0), false); }, "1 / 1"},
         Function{"PowOdd", [] { return BigRational::Pow(Q(-2, 3), BigInteger(5), false); }, "-32 / 243"},
         Function{"PowUnreducedBase", [] { return BigRational::Pow(Q(2, 4), BigInteger(2), false); }, "4 / 16"},
         Function{"PowSimplified", [] { return BigRational::Pow(Q(2, 4), BigInteger(3), true); }, "1 / 8"},
         Function{"PowOfInfinity", [] { return BigRational::Pow(NegInf(), BigInteger(3), false); }, "-∞"},
-        Function{"PowSpecialExponent", [] { return BigRational::Pow(Q(2), BigInteger::PositiveInfinity(), false); }, "NaN"},
+        Function{"PowSpecialExponent", [] { return BigRational::Pow(Q(2), BigInteger::PositiveInfinity(), false); },
+                 "NaN"},
         Function{"AbsOfNegativeInfinity", [] { return BigRational::Abs(NegInf(), false); }, "+∞"},
         Function{"AbsOfNaN", [] { return BigRational::Abs(NaN(), false); }, "NaN"},
         Function{"AbsNegatesNumeratorOnly", [] { return BigRational::Abs(Q(1, -2), false); }, "-1 / -2"},
@@ -95,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         Function{"PiSimplified", [] { return BigRational::CalculatePi(2, true); }, "157 / 50"},
         Function{"SinWithoutTerms", [] { return BigRational::TaylorSin(Q(1, 2), 0, false); }, "0 / 1"},
         Function{"SinThreeTermsSimplified", [] { return BigRational::TaylorSin(Q(1, 2), 3, true); }, "1841 / 3840"},
-        Function{"NegateInPlace", [] { BigRational v = Q(4, -6); v.Negate(true); return v; }, "-2 / -3"},
+        Function{"NegateInPlace",
+                 [] {
+                     BigRational v = Q(4, -6);
+                     v.Negate(true);
+                     return v;
+                 },
+                 "-2 / -3"},
         Function{"StaticNegate", [] { return BigRational::Negate(Q(4, 6), true); }, "-2 / 3"},
         Function{"ModSimplified", [] { return BigRational::Mod(Q(7, 2), Q(1), true); }, "1 / 2"}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -194,16 +203,15 @@ TEST_P(BigRationalPredicates, ClassifyTheValue) {
     EXPECT_EQ(p.value.IsPositive(), p.isPositive);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BigRationalPredicates,
-    ::testing::Values(Predicates{"DefaultInitialised", BigRational(), true, false, false, false},
-                      Predicates{"ZeroOverSeven", Q(0, 7), false, true, false, false},
-                      Predicates{"SignInDenominator", Q(1, -2), false, false, true, false},
-                      Predicates{"BothNegative", Q(-1, -2), false, false, false, true},
-                      Predicates{"NegativeInfinity", NegInf(), false, false, true, false},
-                      Predicates{"PositiveInfinity", PosInf(), false, false, false, true},
-                      Predicates{"NaN", NaN(), true, false, false, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BigRationalPredicates,
+                         ::testing::Values(Predicates{"DefaultInitialised", BigRational(), true, false, false, false},
+                                           Predicates{"ZeroOverSeven", Q(0, 7), false, true, false, false},
+                                           Predicates{"SignInDenominator", Q(1, -2), false, false, true, false},
+                                           Predicates{"BothNegative", Q(-1, -2), false, false, false, true},
+                                           Predicates{"NegativeInfinity", NegInf(), false, false, true, false},
+                                           Predicates{"PositiveInfinity", PosInf(), false, false, false, true},
+                                           Predicates{"NaN", NaN(), true, false, false, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BigRationalDomain, LiesInTheRationalAndLargerDomains) {
     EXPECT_TRUE(Q(1, 2).IsInDomain(DomainSets::Rational));

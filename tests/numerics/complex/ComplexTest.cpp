@@ -34,9 +34,15 @@ TEST(ComplexText, DefaultTextShowsOnlyTheNonZeroParts) {
         Complex value;
         const char* text;
     } cases[] = {
-        {{3, 4}, "3+4i"},       {{3, -4}, "3-4i"},       {{0, 2}, "2i"},        {{0, -2}, "-2i"},
-        {{5, 0}, "5"},          {{0, 0}, "0"},           {{-1.5, 0.25}, "-1.5+0.25i"},
-        {Complex::NaN(), "0"},  {{1.0 / 3, 0}, "0.333333333333333"},
+        {{3, 4}, "3+4i"},
+        {{3, -4}, "3-4i"},
+        {{0, 2}, "2i"},
+        {{0, -2}, "-2i"},
+        {{5, 0}, "5"},
+        {{0, 0}, "0"},
+        {{-1.5, 0.25}, "-1.5+0.25i"},
+        {Complex::NaN(), "0"},
+        {{1.0 / 3, 0}, "0.333333333333333"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.ToString(), c.text) << c.text;
 }
@@ -61,10 +67,10 @@ TEST(ComplexParse, ReadsSignsPartsAndUnits) {
         double imaginary;
         AngleUnits unit;
     } cases[] = {
-        {"3+4i", 3, 4, AngleUnits::Radian},     {"-3-4i", -3, -4, AngleUnits::Radian},
-        {"3-4i", 3, -4, AngleUnits::Radian},    {"4i+3", 3, 4, AngleUnits::Radian},
-        {"-4i+3", 3, -4, AngleUnits::Radian},   {"-2i", 0, -2, AngleUnits::Radian},
-        {"2.5", 2.5, 0, AngleUnits::Radian},    {"90°", 90, 0, AngleUnits::Degree},
+        {"3+4i", 3, 4, AngleUnits::Radian},      {"-3-4i", -3, -4, AngleUnits::Radian},
+        {"3-4i", 3, -4, AngleUnits::Radian},     {"4i+3", 3, 4, AngleUnits::Radian},
+        {"-4i+3", 3, -4, AngleUnits::Radian},    {"-2i", 0, -2, AngleUnits::Radian},
+        {"2.5", 2.5, 0, AngleUnits::Radian},     {"90°", 90, 0, AngleUnits::Degree},
         {"100gon", 100, 0, AngleUnits::Gradian}, {"-1.5rad", -1.5, 0, AngleUnits::Radian},
     };
     for (const auto& c : cases) {
@@ -111,8 +117,8 @@ TEST(ComplexParse, RejectsUnitsBesideImaginaryPartsEmptyTextAndNonNumbers) {
 TEST(ComplexArithmetic, NaNAbsorbsEveryOperation) {
     const Complex nan = Complex::NaN();
     const Complex one = Complex::One();
-    for (const Complex result : {nan + one, one - nan, nan * one, one / nan, -nan, Complex::Sqrt(nan),
-                                 Complex::Ln(nan), Complex::Sin(nan), Complex::Asin(nan), Complex::Pow(nan, one)}) {
+    for (const Complex result : {nan + one, one - nan, nan * one, one / nan, -nan, Complex::Sqrt(nan), Complex::Ln(nan),
+                                 Complex::Sin(nan), Complex::Asin(nan), Complex::Pow(nan, one)}) {
         EXPECT_TRUE(result.IsNaN());
     }
     EXPECT_TRUE(Complex(std::nan("")).IsNaN());
@@ -124,9 +130,9 @@ TEST(ComplexArithmetic, SmithDivisionAvoidsOverflowInBothBranches) {
         Complex dividend, divisor;
         double real, imaginary;
     } cases[] = {
-        {{1, 2}, {3, 4}, 0.44, 0.08},                        // |c| <= |d|
-        {{1, 2}, {4, 3}, 0.4, 0.2},                          // |c| > |d|
-        {{1e300, 1e300}, {1e300, 2e300}, 0.6, -0.2},         // c² + d² would overflow
+        {{1, 2}, {3, 4}, 0.44, 0.08},                 // |c| <= |d|
+        {{1, 2}, {4, 3}, 0.4, 0.2},                   // |c| > |d|
+        {{1e300, 1e300}, {1e300, 2e300}, 0.6, -0.2},  // c² + d² would overflow
         {{1e300, 1e300}, {2e300, 1e300}, 0.6, 0.2},
         {{6, 0}, {0, 2}, 0, -3},
     };
@@ -166,7 +172,8 @@ TEST(ComplexPow, SpecialCases) {
 TEST(ComplexPow, AgreesWithThePrincipalPower) {
     const struct {
         Complex value, power;
-    } cases[] = {{{0, 1}, {2}}, {{2}, {10}}, {{0, 1}, {0, 1}}, {{1, 1}, {0.5, -2}}, {{-8}, {1.0 / 3}}, {{3, -4}, {-1.5}}};
+    } cases[] = {{{0, 1}, {2}},       {{2}, {10}},       {{0, 1}, {0, 1}},
+                 {{1, 1}, {0.5, -2}}, {{-8}, {1.0 / 3}}, {{3, -4}, {-1.5}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.ToString() + " ^ " + c.power.ToString());
         const auto expected = std::pow(std::complex<double>(c.value.Real(), c.value.Imaginary()),

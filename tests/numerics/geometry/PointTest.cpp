@@ -29,10 +29,16 @@ TEST(Point2DPolar, AngleLiesInOneTurnOfThePointsUnit) {
         AngleUnits unit;
         double angle;
     } cases[] = {
-        {{0, 0}, AngleUnits::Degree, 0},    {{0, -1}, AngleUnits::Degree, 270}, {{-1, 0}, AngleUnits::Degree, 180},
-        {{1, -1}, AngleUnits::Degree, 315}, {{1, 1}, AngleUnits::Degree, 45},   {{0, 1}, AngleUnits::Degree, 90},
-        {{-1, 1}, AngleUnits::Degree, 135}, {{-1, -1}, AngleUnits::Degree, 225},
-        {{0, 1}, AngleUnits::Radian, 3.141592653589793 / 2}, {{-1, 0}, AngleUnits::Gradian, 200},
+        {{0, 0}, AngleUnits::Degree, 0},
+        {{0, -1}, AngleUnits::Degree, 270},
+        {{-1, 0}, AngleUnits::Degree, 180},
+        {{1, -1}, AngleUnits::Degree, 315},
+        {{1, 1}, AngleUnits::Degree, 45},
+        {{0, 1}, AngleUnits::Degree, 90},
+        {{-1, 1}, AngleUnits::Degree, 135},
+        {{-1, -1}, AngleUnits::Degree, 225},
+        {{0, 1}, AngleUnits::Radian, 3.141592653589793 / 2},
+        {{-1, 0}, AngleUnits::Gradian, 200},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(InUnit(c.point, c.unit).PolarAnglePhi(), c.angle, 1e-12) << c.point;
@@ -66,11 +72,12 @@ TEST(Point2DMeasures, DistanceAndRange) {
         PointInRangeMatchOptions rangeType;
         bool inRange;
     } cases[] = {
-        {{1, 1}, 1, PointInRangeMatchOptions::Sqare, true},   {{-1, 1}, 1, PointInRangeMatchOptions::Sqare, true},
+        {{1, 1}, 1, PointInRangeMatchOptions::Sqare, true},       {{-1, 1}, 1, PointInRangeMatchOptions::Sqare, true},
         {{1.0001, 0}, 1, PointInRangeMatchOptions::Sqare, false}, {{1, 1}, 1, PointInRangeMatchOptions::Circle, false},
-        {{1, 1}, 1.5, PointInRangeMatchOptions::Circle, true}, {{0, -1}, 1, PointInRangeMatchOptions::Circle, true},
+        {{1, 1}, 1.5, PointInRangeMatchOptions::Circle, true},    {{0, -1}, 1, PointInRangeMatchOptions::Circle, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(Point2D(0, 0).IsInRangeOf(c.other, c.accuracy, c.rangeType), c.inRange) << c.other;
+    for (const auto& c : cases)
+        EXPECT_EQ(Point2D(0, 0).IsInRangeOf(c.other, c.accuracy, c.rangeType), c.inRange) << c.other;
     EXPECT_THROW((void)Point2D().IsInRangeOf(Point2D(), 1, static_cast<PointInRangeMatchOptions>(7)),
                  Base::ArgumentOutOfRangeException);
 }
@@ -123,14 +130,11 @@ TEST(Point2DLines, CollinearityIncludingAxisParallelLines) {
         Point2D point, p1, p2;
         bool onLine, onSegment;
     } cases[] = {
-        {{1, 1}, {0, 0}, {2, 2}, true, true},
-        {{3, 3}, {0, 0}, {2, 2}, true, false},   // beyond the end
-        {{0, 0}, {0, 0}, {2, 2}, true, false},   // an end point
-        {{1, 2}, {0, 0}, {2, 2}, false, false},
-        {{1, 0}, {0, 0}, {2, 0}, true, true},    // horizontal
-        {{0, 1}, {0, 0}, {0, 2}, true, true},    // vertical
-        {{0, 5}, {0, 0}, {0, 2}, true, false},
-        {{2, 1}, {0, 0}, {4, 2}, true, true},
+        {{1, 1}, {0, 0}, {2, 2}, true, true},   {{3, 3}, {0, 0}, {2, 2}, true, false},  // beyond the end
+        {{0, 0}, {0, 0}, {2, 2}, true, false},                                          // an end point
+        {{1, 2}, {0, 0}, {2, 2}, false, false}, {{1, 0}, {0, 0}, {2, 0}, true, true},   // horizontal
+        {{0, 1}, {0, 0}, {0, 2}, true, true},                                           // vertical
+        {{0, 5}, {0, 0}, {0, 2}, true, false},  {{2, 1}, {0, 0}, {4, 2}, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point.ToString() + " " + c.p1.ToString() + " " + c.p2.ToString());

@@ -50,9 +50,13 @@ TEST(PolygonRegular, RegularPointsOnTheAxesAndBetween) {
         double degrees;
         Point2D point;
     } cases[] = {
-        {0, {10, 15}},   {90, {15, 20}},  {180, {10, 25}}, {270, {5, 20}},
+        {0, {10, 15}},
+        {90, {15, 20}},
+        {180, {10, 25}},
+        {270, {5, 20}},
         {30, {10 + Single(0.5 * 5), 20 - Single(std::sin(60.0 / 180 * 3.141592653589793) * 5)}},
-        {360, {0, 0}},   {-5, {0, 0}},
+        {360, {0, 0}},
+        {-5, {0, 0}},
     };
     for (const auto& c : cases) {
         const Point2D point = Polygon2D::GetRegularPoint(center, c.degrees, 5);
@@ -89,9 +93,9 @@ TEST(PolygonContainment, WithAndWithoutBorder) {
         Point2D point;
         bool withBorder, withoutBorder;
     } cases[] = {
-        {{2, 2}, true, true},     {{5, 2}, false, false},  {{-0.5, 2}, false, false},
-        {{2, 0}, true, false},    {{4, 2}, true, false},   {{0, 3}, true, false},
-        {{0, 0}, true, false},    {{4, 4}, true, false},   {{3.999, 0.001}, true, true},
+        {{2, 2}, true, true},  {{5, 2}, false, false}, {{-0.5, 2}, false, false},
+        {{2, 0}, true, false}, {{4, 2}, true, false},  {{0, 3}, true, false},
+        {{0, 0}, true, false}, {{4, 4}, true, false},  {{3.999, 0.001}, true, true},
     };
     const Polygon2D square = Square();
     for (const auto& c : cases) {

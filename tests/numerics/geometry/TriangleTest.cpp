@@ -16,10 +16,24 @@ namespace {
 
 static_assert(IDrawable<Triangle<Point2D>, Point2D> && IDrawable<Triangle<Point3D>, Point3D>);
 
-const std::vector<std::string> PointDependents = {
-    "HeightA", "HeightB", "HeightC", "AngleA", "AngleB", "AngleC", "SideA", "SideB", "SideC", "Perimeter", "Area",
-    "IsRightTriangle", "IsEquilateralTriangle", "IsIsosceles", "RadiusOfInnerCircle", "RadiusOfOuterCircle",
-    "CenterOfInnerCircle", "CenterOfOuterCircle"};
+const std::vector<std::string> PointDependents = {"HeightA",
+                                                  "HeightB",
+                                                  "HeightC",
+                                                  "AngleA",
+                                                  "AngleB",
+                                                  "AngleC",
+                                                  "SideA",
+                                                  "SideB",
+                                                  "SideC",
+                                                  "Perimeter",
+                                                  "Area",
+                                                  "IsRightTriangle",
+                                                  "IsEquilateralTriangle",
+                                                  "IsIsosceles",
+                                                  "RadiusOfInnerCircle",
+                                                  "RadiusOfOuterCircle",
+                                                  "CenterOfInnerCircle",
+                                                  "CenterOfOuterCircle"};
 
 TEST(TriangleMeasures, ThreeFourFiveTriangle) {
     Triangle<Point2D> t(Point2D(0, 0), Point2D(3, 0), Point2D(0, 4));

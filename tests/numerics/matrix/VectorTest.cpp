@@ -10,9 +10,9 @@
 
 #include "base/Culture.h"
 #include "base/Exceptions.h"
+#include "numerics/ArgumentDifferentException.h"
 #include "numerics/IMathEqualComparison.h"
 #include "numerics/INumber.h"
-#include "numerics/ArgumentDifferentException.h"
 #include "numerics/resources/ResourceManager.h"
 
 namespace Mervane::Numerics {
@@ -39,7 +39,9 @@ TEST(VectorArithmetic, ElementWiseAndScalarOperations) {
 TEST(VectorArithmetic, DifferentDimensionsAreRejected) {
     const Vector a{1, 2}, b{1, 2, 3};
     const std::function<void()> operations[] = {
-        [&] { (void)(a + b); }, [&] { (void)(a - b); }, [&] { (void)(a * b); },
+        [&] { (void)(a + b); },
+        [&] { (void)(a - b); },
+        [&] { (void)(a * b); },
         [&] { (void)Vector::ScalarProduct(a, b); },
     };
     for (const auto& operation : operations) {

@@ -25,7 +25,11 @@ TEST(JosephusProblem, KnownSurvivors) {
     const struct {
         int count, stride, start, survivor;
     } cases[] = {
-        {7, 3, 1, 4}, {41, 3, 1, 31}, {1, 5, 1, 1}, {5, 1, 1, 5}, {5, 1, 3, 2},
+        {7, 3, 1, 4},
+        {41, 3, 1, 31},
+        {1, 5, 1, 1},
+        {5, 1, 1, 5},
+        {5, 1, 3, 2},
         {7, 3, 0, 6},   // start 0 is raised to 3
         {7, 3, -4, 5},  // −4 is raised by whole strides to 2
         {1000000, 2, 1, 951425},
@@ -63,7 +67,8 @@ TEST(JosephusProblem, CountAndStrideMustBePositive) {
             ADD_FAILURE() << "no error";
         } catch (const Base::ArgumentOutOfRangeException& error) {
             EXPECT_EQ(error.ParamName(), c.parameter);
-            EXPECT_EQ(error.Message(), ResourceManager::GetMessage("ArgOutRang_ParamMustGreaterEqual", c.parameter, "1"));
+            EXPECT_EQ(error.Message(),
+                      ResourceManager::GetMessage("ArgOutRang_ParamMustGreaterEqual", c.parameter, "1"));
         }
     }
 }

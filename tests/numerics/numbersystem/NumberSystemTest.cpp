@@ -28,8 +28,8 @@ TEST_F(NumberSystemConvert, BaseConversions) {
         {"255", 10, 16, "FF"},
         {"ff", 16, 10, "255"},
         {"10.5", 10, 2, "1010.1"},
-        {"0.5", 10, 3, "0.1"},                     // the remainder repeats at once
-        {"0.1", 10, 2, "0.000110011001100"},       // 15 fraction digits
+        {"0.5", 10, 3, "0.1"},                // the remainder repeats at once
+        {"0.1", 10, 2, "0.000110011001100"},  // 15 fraction digits
         {"0.1", 3, 10, "0.333333333333333"},
         {"0", 10, 2, "0"},
         {"0.0", 10, 2, "0"},
@@ -98,7 +98,8 @@ TEST_F(NumberSystemConvert, BadTextsAndBasesAreRejected) {
         {[] { return NumberSystem::Convert("1G", 16, 2); },
          ResourceManager::GetMessage("ArgOutRang_OnlyContainsCharsInRange", "num", "0", "from (16)", "chars"), "num"},
         {[] { return NumberSystem::Convert("0", 2, 10, "0.123456789"); },
-         ResourceManager::GetMessage("Arg_CantContainsCharsFrom", "num", "NumberFormatInfo.CurrentInfo.DecimalSeparator"),
+         ResourceManager::GetMessage("Arg_CantContainsCharsFrom", "num",
+                                     "NumberFormatInfo.CurrentInfo.DecimalSeparator"),
          "num"},
         {[&] { return NumberSystem::Convert("0", 2, 10, "0.123456789", 15, true, true, &invariant); },
          ResourceManager::GetMessage("Arg_CantContainsCharsFrom", "num", "info.DecimalSeparator"), "num"},

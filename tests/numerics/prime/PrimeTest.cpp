@@ -67,7 +67,8 @@ TEST(Prime, NegativeArgumentsNameTheirValue) {
         primes.ExtendList(-2);
         FAIL() << "expected an exception";
     } catch (const Base::ArgumentOutOfRangeException& e) {
-        EXPECT_EQ(std::string(e.what()), ResourceManager::GetMessage("ArgOutRang_ParamMustGreaterEqual", "to (-2)", "0"));
+        EXPECT_EQ(std::string(e.what()),
+                  ResourceManager::GetMessage("ArgOutRang_ParamMustGreaterEqual", "to (-2)", "0"));
         EXPECT_EQ(e.ParamName(), "to");
     }
     try {

@@ -25,17 +25,17 @@ constexpr const char* kHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<me
 std::string Catalogue(const std::string& entries) { return kHeader + entries + "</messages>\n"; }
 
 TEST(ResourceManagerLoad, KeepsOnlyGermanEntries) {
-    const auto messages = ResourceManager::LoadMessages(Catalogue(
-        "  <message lang=\"en\" code=\"A\">english</message>\n"
-        "  <message lang=\"DE\" code=\"A\">  deutsch  </message>\n"
-        "  <message code=\"B\" lang=\"de\">zweite</message>\n"
-        "  <message lang=\"tr\" code=\"C\">türkçe</message>\n"));
+    const auto messages =
+        ResourceManager::LoadMessages(Catalogue("  <message lang=\"en\" code=\"A\">english</message>\n"
+                                                "  <message lang=\"DE\" code=\"A\">  deutsch  </message>\n"
+                                                "  <message code=\"B\" lang=\"de\">zweite</message>\n"
+                                                "  <message lang=\"tr\" code=\"C\">türkçe</message>\n"));
     EXPECT_THAT(messages, ElementsAre(Pair("A", "deutsch"), Pair("B", "zweite")));
 }
 
 TEST(ResourceManagerLoad, JoinsMultiLineEntryWithoutSeparator) {
-    const auto messages = ResourceManager::LoadMessages(Catalogue(
-        "<message lang=\"de\" code=\"Multi\">erste\r\nzweite\nZeile</message>\n"));
+    const auto messages = ResourceManager::LoadMessages(
+        Catalogue("<message lang=\"de\" code=\"Multi\">erste\r\nzweite\nZeile</message>\n"));
     EXPECT_THAT(messages, ElementsAre(Pair("Multi", "erstezweiteZeile")));
 }
 
@@ -64,12 +64,11 @@ TEST_P(ResourceManagerBrokenLoad, FailsWithUnknownErrorAndKeepsTheCause) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResourceManagerBrokenLoad,
-    ::testing::Values(
-        BrokenCatalogue{"DuplicateGermanCode", Catalogue("<message lang=\"de\" code=\"K\">a</message>"
-                                                         "<message lang=\"de\" code=\"K\">b</message>")},
-        BrokenCatalogue{"EntryWithoutCode", Catalogue("<message lang=\"de\">a</message>")},
-        BrokenCatalogue{"UnclosedCode", Catalogue("<message lang=\"de\" code=\"K>a")},
-        BrokenCatalogue{"EmptyText", ""}, BrokenCatalogue{"NoTags", "just words"}),
+    ::testing::Values(BrokenCatalogue{"DuplicateGermanCode", Catalogue("<message lang=\"de\" code=\"K\">a</message>"
+                                                                       "<message lang=\"de\" code=\"K\">b</message>")},
+                      BrokenCatalogue{"EntryWithoutCode", Catalogue("<message lang=\"de\">a</message>")},
+                      BrokenCatalogue{"UnclosedCode", Catalogue("<message lang=\"de\" code=\"K>a")},
+                      BrokenCatalogue{"EmptyText", ""}, BrokenCatalogue{"NoTags", "just words"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ResourceManagerLoad, SameCodeInTwoLanguagesIsNoDuplicate) {
@@ -107,17 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
         MessageUse{"ArgOutRang_ParamMustGreaterEqual", {"count", "3"}},
         MessageUse{"ArgOutRang_ParamMustInRange", {"radix", "2", "digits.Length (10)"}},
         MessageUse{"ArgOutRang_ParamMustInRangeWithoutRight", {"degree", "0", "360"}},
-        MessageUse{"ArgOutRang_ParamMustSmaller", {"radix", "digits.Length"}}, MessageUse{"ArgOutRang_PrimeSetUpAutoExtendTrue", {}},
-        MessageUse{"ArgOutRang_WrongEnumValue", {}},
+        MessageUse{"ArgOutRang_ParamMustSmaller", {"radix", "digits.Length"}},
+        MessageUse{"ArgOutRang_PrimeSetUpAutoExtendTrue", {}}, MessageUse{"ArgOutRang_WrongEnumValue", {}},
         MessageUse{"Arg_CantContainsCharsFrom", {"num", "info.DecimalSepareator"}},
         MessageUse{"Arg_CantContainsDuplicates", {}}, MessageUse{"Arg_CantSame", {"value", "PointB / PointC"}},
         MessageUse{"Arg_CompleyOnlyAllowRad", {}}, MessageUse{"Arg_DeterminantCantZero", {}},
         MessageUse{"Arg_MatrixSameSize", {"m1", "m2"}}, MessageUse{"Arg_ValIsntMatrix", {}},
         MessageUse{"Arg_XCantEqualWithY", {"p1", "p2"}}, MessageUse{"Arg_XMustBeANumber", {"num ()"}},
-        MessageUse{"Arg_XMustEqualWithY", {"m.SizeX (2)", "m.SizeY (3)"}},
-        MessageUse{"Arith_GCDConatinsOnlyZero", {}}, MessageUse{"Arith_InvalidChar", {}},
-        MessageUse{"Arith_SCMContainsZero", {}}, MessageUse{"Arith_System", {}}, MessageUse{"IndexOutRange", {}},
-        MessageUse{"VarNull_DontExists", {"x"}}),
+        MessageUse{"Arg_XMustEqualWithY", {"m.SizeX (2)", "m.SizeY (3)"}}, MessageUse{"Arith_GCDConatinsOnlyZero", {}},
+        MessageUse{"Arith_InvalidChar", {}}, MessageUse{"Arith_SCMContainsZero", {}}, MessageUse{"Arith_System", {}},
+        MessageUse{"IndexOutRange", {}}, MessageUse{"VarNull_DontExists", {"x"}}),
     [](const auto& param) { return std::string(param.param.key); });
 
 TEST(EmbeddedCatalogue, HoldsExactlyTheLibraryKeys) {
@@ -131,7 +129,8 @@ TEST(ResourceManagerGetMessage, FormatsArgumentsIndependentOfTheCurrentCulture) 
               "count muss größer oder gleich 3 sein.");
     EXPECT_EQ(ResourceManager::GetMessage("VarNull_DontExists", 'x'), "Die Variable x existiert nicht.");
     EXPECT_EQ(ResourceManager::GetMessage("ArgOutRang_ParamMustGreater", "n", -5L), "n muss größer als -5 sein.");
-    EXPECT_EQ(ResourceManager::GetMessage("ArgOutRang_ParamMustGreater", "x", 1234.5), "x muss größer als 1234.5 sein.");
+    EXPECT_EQ(ResourceManager::GetMessage("ArgOutRang_ParamMustGreater", "x", 1234.5),
+              "x muss größer als 1234.5 sein.");
     EXPECT_EQ(ResourceManager::GetMessage("ArgOutRang_ParamMustGreater", "y", 0.25f), "y muss größer als 0.25 sein.");
 }
 

@@ -18,7 +18,9 @@ using IntegerInterval = Interval<BigInteger>;
 
 static_assert(ISet<IntegerInterval, BigInteger> && NumberValue<IntegerInterval>);
 
-IntegerInterval Between(int minimum, int maximum, Types type) { return {BigInteger(minimum), BigInteger(maximum), type}; }
+IntegerInterval Between(int minimum, int maximum, Types type) {
+    return {BigInteger(minimum), BigInteger(maximum), type};
+}
 
 TEST(IntervalMembership, EndsBelongByKind) {
     const struct {

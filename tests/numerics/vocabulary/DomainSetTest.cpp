@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DomainSetText,
                                            DomainText{DomainSets::Natural, "\u2115"},
                                            DomainText{DomainSets::Integer, "\u2124"},
                                            DomainText{DomainSets::Rational, "\u211A"},
-                                           DomainText{DomainSets::Real, "\u211D"},
-                                           DomainText{DomainSets::Complex, "C"},
+                                           DomainText{DomainSets::Real, "\u211D"}, DomainText{DomainSets::Complex, "C"},
                                            DomainText{static_cast<DomainSets>(7), ""}));
 
 TEST(BoxedNumber, HoldsAValueAsAPolymorphicNumber) {

@@ -72,9 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExtensionsShiftLeft,
     ::testing::Values(Shift{{0x80000000u}, 1, {0u, 1u}}, Shift{{1u}, 0, {1u}}, Shift{{1u}, 31, {0x80000000u}},
                       Shift{{1u}, 32, {0u, 1u}}, Shift{{0xFFFFFFFFu, 1u}, 4, {0xFFFFFFF0u, 0x1Fu}},
-                      Shift{{3u}, 67, {0u, 0u, 24u}}, Shift{{5u, 0u}, 32, {0u, 5u}},
-                      Shift{{0u, 0u}, 40, {0u, 0u}}, Shift{{}, 5, {}},
-                      Shift{{0x12345678u, 0x9ABCDEF0u}, 36, {0u, 0x23456780u, 0xABCDEF01u, 0x9u}}));
+                      Shift{{3u}, 67, {0u, 0u, 24u}}, Shift{{5u, 0u}, 32, {0u, 5u}}, Shift{{0u, 0u}, 40, {0u, 0u}},
+                      Shift{{}, 5, {}}, Shift{{0x12345678u, 0x9ABCDEF0u}, 36, {0u, 0x23456780u, 0xABCDEF01u, 0x9u}}));
 
 TEST(Extensions, ShiftLeftByANegativeCountRaises) {
     try {

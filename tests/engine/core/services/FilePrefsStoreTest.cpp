@@ -1,8 +1,8 @@
 #include "engine/core/FilePrefsStore.h"
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <sys/wait.h>
 
 #include <climits>
 #include <cmath>
@@ -29,9 +29,7 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-void WriteFile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
+void WriteFile(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
 
 std::vector<std::string> FolderContents(const fs::path& folder) {
     std::vector<std::string> names;
@@ -176,8 +174,7 @@ TEST_F(FilePrefsStoreTest, SaveKilledPartWayLeavesTheLastSavedStateReadable) {
         FilePrefsStore::SaveStage killAt;
         int expectedLevel;
     };
-    for (const Case c : {Case{FilePrefsStore::SaveStage::HalfWritten, 1},
-                         Case{FilePrefsStore::SaveStage::Flushed, 1},
+    for (const Case c : {Case{FilePrefsStore::SaveStage::HalfWritten, 1}, Case{FilePrefsStore::SaveStage::Flushed, 1},
                          Case{FilePrefsStore::SaveStage::Renamed, 2}}) {
         SCOPED_TRACE(static_cast<int>(c.killAt));
         Testing::TempFolder folder;

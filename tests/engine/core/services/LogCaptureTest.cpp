@@ -46,9 +46,7 @@ TEST(LogCaptureTest, InnermostCaptureReceivesAndOuterResumes) {
 
 TEST(LogCaptureTest, SinkReceivesLinesWhenNothingCaptures) {
     std::vector<std::pair<LogLevel, std::string>> lines;
-    Debug::SetSink([&](LogLevel level, std::string_view message) {
-        lines.emplace_back(level, std::string(message));
-    });
+    Debug::SetSink([&](LogLevel level, std::string_view message) { lines.emplace_back(level, std::string(message)); });
     Debug::LogWarning("to the sink");
     {
         LogCapture capture;

@@ -51,8 +51,7 @@ TEST(PathsTest, UserDataFolderFollowsTheEnvironment) {
     };
     for (const Case& c : {Case{own, xdg, own}, Case{std::string(), xdg, fs::path(xdg) / "aircombat"},
                           Case{std::nullopt, xdg, fs::path(xdg) / "aircombat"},
-                          Case{std::nullopt, std::string("relative/xdg"),
-                               fs::path(home) / ".local/share/aircombat"},
+                          Case{std::nullopt, std::string("relative/xdg"), fs::path(home) / ".local/share/aircombat"},
                           Case{std::nullopt, std::nullopt, fs::path(home) / ".local/share/aircombat"}}) {
         SCOPED_TRACE(c.expected.string());
         ScopedEnv ownEnv("AIRCOMBAT_DATA_DIR", c.ownDir);

@@ -60,16 +60,17 @@ TEST_P(PrefsStoreTest, SaveWritesOnlyWhenSomethingChanged) {
     EXPECT_FALSE(store_->Save());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PrefsStoreTest,
-    ::testing::Values(
-        StoreKind{"Memory", [](const std::filesystem::path&) -> std::unique_ptr<PrefsStore> {
-                      return std::make_unique<MemoryPrefsStore>();
-                  }},
-        StoreKind{"File", [](const std::filesystem::path& folder) -> std::unique_ptr<PrefsStore> {
-                      return std::make_unique<FilePrefsStore>(folder);
-                  }}),
-    [](const auto& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PrefsStoreTest,
+                         ::testing::Values(StoreKind{"Memory",
+                                                     [](const std::filesystem::path&) -> std::unique_ptr<PrefsStore> {
+                                                         return std::make_unique<MemoryPrefsStore>();
+                                                     }},
+                                           StoreKind{
+                                               "File",
+                                               [](const std::filesystem::path& folder) -> std::unique_ptr<PrefsStore> {
+                                                   return std::make_unique<FilePrefsStore>(folder);
+                                               }}),
+                         [](const auto& kind) { return std::string(kind.param.name); });
 
 }  // namespace
 }  // namespace Engine

@@ -103,8 +103,8 @@ TEST(RandomTest, FloatRangeStaysWithinBothEnds) {
         float max;
     };
     Random::InitState(11);
-    for (const Case c : {Case{0.1f, 0.3f}, Case{-5.0f, 5.0f}, Case{2.0f, 2.0f}, Case{3.0f, -1.0f},
-                         Case{1e6f, 1e6f + 0.5f}}) {
+    for (const Case c :
+         {Case{0.1f, 0.3f}, Case{-5.0f, 5.0f}, Case{2.0f, 2.0f}, Case{3.0f, -1.0f}, Case{1e6f, 1e6f + 0.5f}}) {
         float lowest = INFINITY;
         float highest = -INFINITY;
         for (int i = 0; i < 5000; ++i) {
@@ -143,8 +143,8 @@ TEST(RandomTest, GeometricSamplesLieWhereTheyShould) {
         EXPECT_NEAR(onSphere.Magnitude(), 1.0f, 1e-5f);
         sphereSum = sphereSum + onSphere;
         const Quaternion rotation = Random::RotationUniform();
-        const float norm = std::sqrt(rotation.x * rotation.x + rotation.y * rotation.y +
-                                     rotation.z * rotation.z + rotation.w * rotation.w);
+        const float norm = std::sqrt(rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z +
+                                     rotation.w * rotation.w);
         EXPECT_NEAR(norm, 1.0f, 1e-5f);
     }
     // Directions are spread evenly: their mean is near the centre.

@@ -46,9 +46,8 @@ TEST_F(ResourcesTest, FindsTheFirstExtensionInOrder) {
 
 TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheRoot) {
     for (const std::string& path :
-         {std::string("../secret"), std::string("ui/../../secret"), std::string(".."),
-          std::string("/etc/passwd"), std::string("ui\\..\\..\\secret"),
-          std::string("ui/strings\0/../../secret", 23), std::string("")}) {
+         {std::string("../secret"), std::string("ui/../../secret"), std::string(".."), std::string("/etc/passwd"),
+          std::string("ui\\..\\..\\secret"), std::string("ui/strings\0/../../secret", 23), std::string("")}) {
         SCOPED_TRACE(path);
         LogCapture capture;
         EXPECT_FALSE(Resources::LoadText(path).has_value());
@@ -62,9 +61,7 @@ TEST_F(ResourcesTest, DotsInsideNamesAreFine) {
     EXPECT_EQ(Resources::LoadText("..hidden"), "dots");
 }
 
-TEST(ResourcesDefaultRootTest, IsTheBuildsAssetsFolder) {
-    EXPECT_EQ(Resources::Root(), fs::path(AC_ASSETS_DIR));
-}
+TEST(ResourcesDefaultRootTest, IsTheBuildsAssetsFolder) { EXPECT_EQ(Resources::Root(), fs::path(AC_ASSETS_DIR)); }
 
 }  // namespace
 }  // namespace Engine

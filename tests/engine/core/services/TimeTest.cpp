@@ -93,9 +93,8 @@ TEST_F(TimeTest, TimeScaleScalesGameTimeAndSteps) {
         std::int64_t steps;
         double gameTime;
     };
-    for (const Case& c : {Case{0.0f, 0, 0.0}, Case{0.3f, 15, 0.3}, Case{0.5f, 25, 0.5},
-                          Case{1.0f, 50, 1.0},
-                          Case{2.0f, 100, 2.0}}) {
+    for (const Case& c :
+         {Case{0.0f, 0, 0.0}, Case{0.3f, 15, 0.3}, Case{0.5f, 25, 0.5}, Case{1.0f, 50, 1.0}, Case{2.0f, 100, 2.0}}) {
         SCOPED_TRACE(c.scale);
         Time::Reset();
         Time::SetTimeScale(c.scale);

@@ -52,10 +52,8 @@ TEST_F(TraceTest, WritesTimeFrameEventAndFieldsOnOneLineEach) {
 
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], (json{{"t", 0.0}, {"frame", 0}, {"event", "scene_load"},
-                              {"name", "Main"}, {"index", 1}}));
-    EXPECT_EQ(lines[1], (json{{"t", 0.75}, {"frame", 3}, {"event", "created"},
-                              {"name", "Enemy(Clone)"}}));
+    EXPECT_EQ(lines[0], (json{{"t", 0.0}, {"frame", 0}, {"event", "scene_load"}, {"name", "Main"}, {"index", 1}}));
+    EXPECT_EQ(lines[1], (json{{"t", 0.75}, {"frame", 3}, {"event", "created"}, {"name", "Enemy(Clone)"}}));
     EXPECT_EQ(lines[2]["event"], "pref_save");
     EXPECT_EQ(lines[2].size(), 3u);
     // The fixed fields lead every line, in this order.
@@ -107,8 +105,7 @@ TEST(TraceFileTest, OpenFileTruncatesAndWritesEveryLineAtOnce) {
     EXPECT_EQ(line, R"({"t":0.0000,"frame":0,"event":"sound_stop","clip":"engine"})");
     EXPECT_FALSE(std::getline(in, line));
     Trace::Close();
-    EXPECT_THROW(Trace::OpenFile(folder.Path() / "missing" / "trace.jsonl"),
-                 Base::InvalidOperationException);
+    EXPECT_THROW(Trace::OpenFile(folder.Path() / "missing" / "trace.jsonl"), Base::InvalidOperationException);
     EXPECT_FALSE(Trace::IsOpen());
 }
 
