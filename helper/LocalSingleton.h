@@ -2,42 +2,21 @@
 // Base of the components that exist once per loaded scene: the first instance to wake is
 // registered; later ones live on unregistered. The registration empties itself when its
 // object's scene is unloaded. Instance() finds or creates the instance.
-#include <string>
-
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/TypeNames.h"
+#include "helper/SingletonComponent.h"
 
 namespace Vesk::Helper {
 
 template <class T>
-class LocalSingleton : public Engine::Component {
-public:
-    // The registered instance; else the first active one in the loaded scenes; else a new
-    // object named after T carrying a new T.
-    static T& Instance() {
-        if (!instance) {
-            instance = Engine::Ref<T>(FindObjectOfType<T>());
-        }
-        if (!instance) {
-            Engine::GameObject& object = Engine::GameObject::Create(std::string(Engine::TypeName<T>()));
-            instance = Engine::Ref<T>(&object.AddComponent<T>());
-        }
-        return *instance;
-    }
-    // The registered instance, or null; never searches or creates.
-    static T* Registered() { return instance.Get(); }
-
+class LocalSingleton : public SingletonComponent<T> {
 protected:
+    using SingletonComponent<T>::instance;
+
     // Subclasses that extend this run it first.
     void Awake() override {
         if (!instance) {
             instance = Engine::Ref<T>(static_cast<T*>(this));
         }
     }
-
-    inline static Engine::Ref<T> instance;
 };
 
 }  // namespace Vesk::Helper
