@@ -19,4 +19,6 @@ void PublisherSdk::Setup() {
 
 bool PublisherSdk::IsSetUp() { return setUp; }
 
+void PublisherSdk::Reset() { setUp = false; }
+
 }  // namespace Vesk::Helper

@@ -10,6 +10,8 @@ public:
     // Once per run; later calls do nothing.
     static void Setup();
     static bool IsSetUp();
+    // Forgets the setup, as a new run starts (tests that play several runs in one process).
+    static void Reset();
 };
 
 }  // namespace Vesk::Helper

@@ -6,6 +6,7 @@
 #include "engine/app/EngineServices.h"
 #include "engine/core/SceneManager.h"
 #include "engine/scene/BuildList.h"
+#include "helper/PublisherSdk.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ protected:
         HudTest::SetUp();
         Engine::EngineServices::Install();
         Engine::BuildList::Install();
+        Vesk::Helper::PublisherSdk::Reset();
     }
 
     void TearDown() override {
