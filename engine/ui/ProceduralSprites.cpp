@@ -118,7 +118,7 @@ std::shared_ptr<Sprite> Draw(std::string_view name) {
     if (name == "radar_disc") {
         return Paint(name, 512, 512, {0.5f, 0.5f}, [](Vector2 p) {
             const Vector2 c{256, 256};
-            const Color face{0.05f, 0.25f, 0.12f, 0.7f};
+            const Color face{0.05f, 0.25f, 0.12f, 0.94f};
             const Color line{0.4f, 1.0f, 0.55f, 0.8f};
             Color out = Over(Color::Clear(), face, Coverage(Circle(p, c, 250)));
             out = Over(out, line, Coverage(Ring(p, c, 247, 3)));
