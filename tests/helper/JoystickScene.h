@@ -15,8 +15,8 @@ inline std::string JoystickObjects() {
         {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler",
           "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 1}}]},
         {"id": "joystick", "name": "joystick", "parent": "canvas", "components": [
-          {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-            "anchoredPosition": [0, -600], "sizeDelta": [400, 400]}},
+          {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+            "anchoredPosition": [0, 360], "sizeDelta": [400, 400]}},
           {"type": "Image", "fields": {"sprite": "white", "raycastTarget": true}},
           {"type": "VirtualJoystick", "fields": {"_handle": {"ref": "knob"}, "_handleRange": 100}}]},
         {"id": "knob", "name": "knob", "parent": "joystick", "components": [

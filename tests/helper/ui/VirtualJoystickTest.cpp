@@ -7,6 +7,7 @@
 #include "../JoystickScene.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ProgrammaticInput.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "helper/ui/VirtualJoystick.h"
 
@@ -69,6 +70,18 @@ TEST_F(VirtualJoystickTest, APressOutsideTheAreaDoesNothing) {
     input_.PointerMove(JoystickCentre + Engine::Vector2{100.0f, 0.0f});
     Engine::Runtime::Step();
     EXPECT_EQ(joystick_->Direction(), (Engine::Vector2{0, 0}));
+}
+
+TEST_F(HelperTest, VirtualJoystickMeasuresInCanvasUnitsOnAnyScreenSize) {
+    Engine::Screen::SetSize(540, 960);
+    const std::vector<Engine::GameObject*> objects = LoadSceneText(R"({"objects": [)" + JoystickObjects() + "]}");
+    auto* joystick = objects[1]->GetComponent<UI::VirtualJoystick>();
+    Engine::Runtime::Step();
+    Engine::ProgrammaticInput input;
+    input.PointerDown(JoystickCentre * 0.5f + Engine::Vector2{50.0f, 0.0f});  // 50 pixels: 100 canvas units
+    Engine::Runtime::Step();
+    EXPECT_NEAR(joystick->Horizontal(), 0.5f, 1e-4f);
+    EXPECT_NEAR(joystick->Vertical(), 0.0f, 1e-4f);
 }
 
 }  // namespace
