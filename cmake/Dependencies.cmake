@@ -28,3 +28,13 @@ if(AC_TESTS OR AC_BENCH)
   pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
   find_package(Boost REQUIRED)
 endif()
+
+# Recast and Detour ship neither a CMake package nor a pkg-config file.
+find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+if(NOT TARGET RecastNavigation::RecastNavigation)
+  add_library(RecastNavigation::RecastNavigation INTERFACE IMPORTED)
+  target_include_directories(RecastNavigation::RecastNavigation SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+  target_link_libraries(RecastNavigation::RecastNavigation INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+endif()

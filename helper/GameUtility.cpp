@@ -11,6 +11,8 @@
 #include "base/Culture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineAwaiters.h"
 #include "engine/core/SystemLanguage.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeNames.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "helper/world/NavMeshAgent.h"
 
 namespace Vesk::Helper {
 namespace {
@@ -295,6 +298,17 @@ std::optional<Engine::KeyCode> GameUtility::GetPressedKey() {
 
 std::string GameUtility::GetDetailedVector3String(Vector3 vector3) {
     return fmt::format("{} {} {}", vector3.x, vector3.y, vector3.z);
+}
+
+Engine::Routine GameUtility::AgentFollowTarget(World::NavMeshAgent& agent, const Engine::Transform& target,
+                                               float minDistance) {
+    constexpr float RepathSeconds = 0.2f;
+    const Engine::Ref<World::NavMeshAgent> follower(agent);
+    const Engine::Ref<const Engine::Transform> followed(&target);
+    while (follower && followed && DistanceXZ(followed->Position(), follower->Transform().Position()) > minDistance) {
+        follower->SetDestination(followed->Position());
+        co_await Engine::Seconds(RepathSeconds);
+    }
 }
 
 float GameUtility::CalculateLengthOfPath(const std::vector<Vector3>& corners) {

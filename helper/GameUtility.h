@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -25,7 +26,12 @@ class RectTransform;
 class SkinnedMeshRenderer;
 class SpriteRenderer;
 class Text;
+class Transform;
 }  // namespace Engine
+
+namespace Vesk::Helper::World {
+class NavMeshAgent;
+}
 
 namespace Vesk::Helper {
 
@@ -81,6 +87,11 @@ public:
     static std::optional<Engine::KeyCode> GetPressedKey();
     // "x y z".
     static std::string GetDetailedVector3String(Engine::Vector3 vector3);
+    // While the target is farther than minDistance from the agent in the XZ plane, sends the agent
+    // to the target's position and waits 0.2 s; ends at once when within reach, or when the agent
+    // or the target is gone.
+    static Engine::Routine AgentFollowTarget(World::NavMeshAgent& agent, const Engine::Transform& target,
+                                             float minDistance);
     static float CalculateLengthOfPath(const std::vector<Engine::Vector3>& corners);
     static float DistanceXZ(Engine::Vector3 posA, Engine::Vector3 posB);
     // atan2(dir.y, dir.x) in degrees.

@@ -2,16 +2,37 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "helper/AudioPool.h"
+#include "helper/ColliderButton.h"
+#include "helper/DragNotifier.h"
 #include "helper/FramePerSecond.h"
 #include "helper/HCLevelManager.h"
 #include "helper/HCStarter.h"
+#include "helper/LineOnPlane.h"
+#include "helper/MouseOnPlane.h"
 #include "helper/PrefabReferencer.h"
 #include "helper/SceneLoader.h"
+#include "helper/runner/RunnerCharacter.h"
+#include "helper/runner/RunnerDemo.h"
+#include "helper/runner/RunnerInput.h"
+#include "helper/tps/CharacterLimbAnimator.h"
+#include "helper/tps/TPSCamera.h"
+#include "helper/tps/WorldCharacter.h"
+#include "helper/tps/WorldCharacterAnimator.h"
 #include "helper/ui/FaderUI.h"
+#include "helper/ui/VirtualJoystick.h"
+#include "helper/world/BSFaceAnimator.h"
+#include "helper/world/BermudaRope.h"
+#include "helper/world/BlinkEyeAnimationBlendShape.h"
 #include "helper/world/BounceAnimation.h"
 #include "helper/world/CameraFOVAspectRatio.h"
+#include "helper/world/ColliderNotifier.h"
+#include "helper/world/CollisionParticle.h"
+#include "helper/world/DestructibleObject.h"
+#include "helper/world/LinearLoopSpawner.h"
 #include "helper/world/LookAtEuler.h"
 #include "helper/world/MaterialTiler.h"
+#include "helper/world/NavMeshAgent.h"
+#include "helper/world/NavMeshSurface.h"
 #include "helper/world/PositionClamper.h"
 #include "helper/world/RandomBlinkFadeLight.h"
 #include "helper/world/Rotator.h"
@@ -42,6 +63,27 @@ void RegisterComponents() {
     ComponentRegistry::Register<World::Rotator>("Rotator");
     ComponentRegistry::Register<PrefabReferencer>("PrefabReferencer");
     ComponentRegistry::Register<FramePerSecond>("FramePerSecond");
+    ComponentRegistry::Register<MouseOnPlane>("MouseOnPlane");
+    ComponentRegistry::Register<LineOnPlane>("LineOnPlane");
+    ComponentRegistry::Register<::DragNotifier>("DragNotifier");
+    ComponentRegistry::Register<::ColliderButton>("ColliderButton");
+    ComponentRegistry::Register<World::ColliderNotifier>("ColliderNotifier");
+    ComponentRegistry::Register<World::DestructibleObject>("DestructibleObject");
+    ComponentRegistry::Register<World::CollisionParticle>("CollisionParticle");
+    ComponentRegistry::Register<World::LinearLoopSpawner>("LinearLoopSpawner");
+    ComponentRegistry::Register<World::BermudaRope>("BermudaRope");
+    ComponentRegistry::Register<World::BlinkEyeAnimationBlendShape>("BlinkEyeAnimationBlendShape");
+    ComponentRegistry::Register<World::BSFaceAnimator>("BSFaceAnimator");
+    ComponentRegistry::Register<World::NavMeshSurface>("NavMeshSurface");
+    ComponentRegistry::Register<World::NavMeshAgent>("NavMeshAgent");
+    ComponentRegistry::Register<TPS::TPSCamera>("TPSCamera");
+    ComponentRegistry::Register<TPS::WorldCharacter>("WorldCharacter");
+    ComponentRegistry::Register<TPS::WorldCharacterAnimator>("WorldCharacterAnimator");
+    ComponentRegistry::Register<TPS::CharacterLimbAnimator>("CharacterLimbAnimator");
+    ComponentRegistry::Register<Runner::RunnerCharacter>("RunnerCharacter");
+    ComponentRegistry::Register<Runner::RunnerInput>("RunnerInput");
+    ComponentRegistry::Register<Runner::RunnerDemo>("RunnerDemo");
+    ComponentRegistry::Register<UI::VirtualJoystick>("VirtualJoystick");
 }
 
 }  // namespace Vesk::Helper

@@ -31,7 +31,8 @@ void Rigidbody::Describe(FieldTable& table) {
         .Add("drag", &Rigidbody::drag_)
         .Add("angularDrag", &Rigidbody::angularDrag_)
         .Add("useGravity", &Rigidbody::useGravity_)
-        .Add("isKinematic", &Rigidbody::isKinematic_);
+        .Add("isKinematic", &Rigidbody::isKinematic_)
+        .Add("freezeRotation", &Rigidbody::freezeRotation_);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -64,6 +65,11 @@ void Rigidbody::SetUseGravity(bool useGravity) {
 
 void Rigidbody::SetKinematic(bool isKinematic) {
     isKinematic_ = isKinematic;
+    SettingsChanged();
+}
+
+void Rigidbody::SetFreezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
     SettingsChanged();
 }
 

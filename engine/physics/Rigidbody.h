@@ -28,6 +28,10 @@ public:
     void SetUseGravity(bool useGravity);
     bool IsKinematic() const { return isKinematic_; }
     void SetKinematic(bool isKinematic);
+    // Contacts and torques never turn a body whose rotation is frozen (a walking character);
+    // game code may still turn its transform.
+    bool FreezeRotation() const { return freezeRotation_; }
+    void SetFreezeRotation(bool freeze);
 
     // World-space velocity (units per second) and angular velocity (radians per second).
     Vector3 Velocity() const;
@@ -61,6 +65,7 @@ private:
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    bool freezeRotation_ = false;
     // The velocities while the body is out of the simulation (disabled, inactive object).
     Vector3 velocity_;
     Vector3 angularVelocity_;

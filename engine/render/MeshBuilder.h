@@ -36,6 +36,9 @@ public:
     // above, at height y, thickness t.
     void AddSlab(const std::vector<Vector2>& outline, float y, float thickness, Color color);
 
+    // Vertices added so far (each face has its own), for blend shapes over the later ones.
+    int VertexCount() const { return static_cast<int>(vertices_.size()); }
+
     std::shared_ptr<Mesh> Build(std::string name) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/AssetRegistry.h"
@@ -232,6 +233,53 @@ std::shared_ptr<Mesh> ProceduralMeshes::SkyDome(Color horizon, Color zenith, flo
     return builder.Build("SkyDome");
 }
 
+std::shared_ptr<Mesh> ProceduralMeshes::CharacterHead() {
+    static const std::shared_ptr<Mesh> mesh = [] {
+        const Color skin{0.96f, 0.76f, 0.60f, 1.0f};
+        const Color lid{0.90f, 0.66f, 0.52f, 1.0f};
+        const Color hair{0.30f, 0.18f, 0.10f, 1.0f};
+        const Color white{0.97f, 0.97f, 0.97f, 1.0f};
+        const Color pupil{0.10f, 0.12f, 0.20f, 1.0f};
+        MeshBuilder builder;
+        builder.AddBall({0.0f, 0.0f, 0.0f}, {0.24f, 0.27f, 0.25f}, 1, skin);
+        builder.AddBall({0.0f, 0.07f, -0.04f}, {0.255f, 0.25f, 0.26f}, 1, hair);
+        builder.AddBall({0.0f, -0.04f, 0.245f}, {0.035f, 0.04f, 0.04f}, 0, lid);
+        builder.AddBox({0.0f, -0.13f, 0.215f}, {0.09f, 0.018f, 0.03f}, {0.65f, 0.20f, 0.20f, 1.0f});
+        constexpr float eyeX = 0.085f;
+        constexpr float eyeY = 0.02f;
+        for (const float side : {-1.0f, 1.0f}) {
+            builder.AddBall({side * eyeX, eyeY, 0.205f}, {0.055f, 0.055f, 0.045f}, 1, white);
+            builder.AddBall({side * eyeX, eyeY, 0.245f}, {0.026f, 0.028f, 0.02f}, 0, pupil);
+        }
+        // The lids, open above the eyes; shutting pulls their lower edge down over the eye.
+        constexpr float lidTop = 0.09f;
+        constexpr float lidBottom = 0.065f;
+        constexpr float shutDrop = 0.11f;
+        int lidStart[2] = {0, 0};
+        for (int eye = 0; eye < 2; ++eye) {
+            const float side = eye == 0 ? -1.0f : 1.0f;
+            lidStart[eye] = builder.VertexCount();
+            builder.AddBox({side * eyeX, (lidTop + lidBottom) * 0.5f, 0.235f}, {0.125f, lidTop - lidBottom, 0.075f},
+                           lid);
+        }
+        const int end = builder.VertexCount();
+        std::shared_ptr<Mesh> head = builder.Build("CharacterHead");
+        const std::string_view names[2] = {HeadEyeCloseLeft, HeadEyeCloseRight};
+        for (int eye = 0; eye < 2; ++eye) {
+            BlendShape shape{std::string(names[eye]), std::vector<Vector3>(head->Vertices().size()), {}};
+            const int last = eye == 0 ? lidStart[1] : end;
+            for (int i = lidStart[eye]; i < last; ++i) {
+                if (head->Vertices()[static_cast<std::size_t>(i)].y < (lidTop + lidBottom) * 0.5f) {
+                    shape.deltaVertices[static_cast<std::size_t>(i)] = {0.0f, -shutDrop, 0.0f};
+                }
+            }
+            head->AddBlendShape(std::move(shape));
+        }
+        return head;
+    }();
+    return mesh;
+}
+
 std::shared_ptr<Mesh> ProceduralMeshes::Find(std::string_view name) {
     if (name == "Cube") return Cube();
     if (name == "Quad") return Quad();
@@ -242,6 +290,7 @@ std::shared_ptr<Mesh> ProceduralMeshes::Find(std::string_view name) {
     if (name == "CloudPuff") return CloudPuff();
     if (name == "Sea") return Sea();
     if (name == "SkyDome") return SkyDome(DayHorizon, DayZenith);
+    if (name == "CharacterHead") return CharacterHead();
     return nullptr;
 }
 

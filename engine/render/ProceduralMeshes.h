@@ -34,13 +34,19 @@ public:
     static std::shared_ptr<Mesh> Sea(float size = 2000.0f);
     // A large unlit dome whose colour runs from the horizon colour up to the zenith colour.
     static std::shared_ptr<Mesh> SkyDome(Color horizon, Color zenith, float radius = 900.0f);
+    // A cartoon head about 0.5 units tall, centred on the origin and facing +Z, with eyes whose
+    // upper lids close over them through the blend shapes HeadEyeCloseLeft and HeadEyeCloseRight
+    // (weight 100: shut).
+    static constexpr std::string_view HeadEyeCloseLeft = "EyeClose_L";
+    static constexpr std::string_view HeadEyeCloseRight = "EyeClose_R";
+    static std::shared_ptr<Mesh> CharacterHead();
     // A clear day's sky colours.
     static constexpr Color DayHorizon{0.80f, 0.89f, 0.98f, 1.0f};
     static constexpr Color DayZenith{0.30f, 0.55f, 0.92f, 1.0f};
 
     // The names scene files use: "Cube", "Quad", "PlayerCockpit", "PlayerJet", "EnemyJet",
-    // "Missile", "CloudPuff", "Sea" and "SkyDome" (in the day colours; the SkyDome component
-    // picks others).
+    // "Missile", "CloudPuff", "Sea", "SkyDome" (in the day colours; the SkyDome component
+    // picks others) and "CharacterHead".
     static std::shared_ptr<Mesh> Find(std::string_view name);
     // Makes the meshes known to the asset registry by those names, built on first use.
     static void RegisterAll();

@@ -114,6 +114,10 @@ void RectTransform::ParentFrame(Rect& parentRect, Matrix4x4& parentToScreen) con
     if (const RectTransform* parent = ParentRectTransform()) {
         parentRect = parent->GetRect();
         parentToScreen = parent->LocalToScreen();
+    } else if (const Canvas* canvas = Canvas::RootCanvasAbove(Transform())) {
+        // A canvas object without a rectangle transform of its own still frames its elements.
+        parentRect = canvas->CanvasRect();
+        parentToScreen = canvas->CanvasToScreen();
     } else {
         parentRect = Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
         parentToScreen = Matrix4x4::Identity();

@@ -126,6 +126,11 @@ void BodyBinding::Rebuild() {
         }
     }
     body_->setMassProps(mass, inertia);
+    const btScalar turning = owner_.FreezeRotation() ? 0.0f : 1.0f;
+    body_->setAngularFactor(btVector3(turning, turning, turning));
+    if (owner_.FreezeRotation()) {
+        body_->setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    }
     body_->setDamping(BulletDamping(owner_.Drag()), BulletDamping(owner_.AngularDrag()));
 
     if (owner_.UseGravity()) {

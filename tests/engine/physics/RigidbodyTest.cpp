@@ -75,6 +75,24 @@ TEST_F(RigidbodyTest, AngularImpulseSpinsTheBody) {
     EXPECT_GT(Quaternion::Angle(Quaternion::Identity(), body.Transform().Rotation()), 5.0f);
 }
 
+TEST_F(RigidbodyTest, AFrozenRotationIgnoresTorquesAndOffCentreHitsButTheBodyStillMoves) {
+    Rigidbody& body = MakeBall("ball", {0.0f, 0.0f, 0.0f}, 1.0f);
+    body.SetUseGravity(false);
+    body.SetFreezeRotation(true);
+    body.AddTorque({0.0f, 1.0f, 0.0f}, ForceMode::Impulse);
+    Rigidbody& hammer = MakeBall("hammer", {-3.0f, 0.45f, 0.0f}, 5.0f);
+    hammer.SetUseGravity(false);
+    hammer.SetVelocity({10.0f, 0.0f, 0.0f});
+    RunSteps(30);
+    EXPECT_EQ(body.AngularVelocity(), Vector3::Zero());
+    EXPECT_EQ(body.Transform().Rotation(), Quaternion::Identity());
+    EXPECT_GT(body.Velocity().x, 1.0f) << "the hit still pushes it";
+
+    body.SetFreezeRotation(false);
+    body.AddTorque({0.0f, 1.0f, 0.0f}, ForceMode::Impulse);
+    EXPECT_GT(body.AngularVelocity().y, 1.0f) << "free to turn again";
+}
+
 TEST_F(RigidbodyTest, ExplosionForceFadesWithDistanceAndStopsAtTheRadius) {
     struct Case {
         float distance;

@@ -210,5 +210,18 @@ TEST_F(PointerEventsTest, ScreenPointsMapIntoAnElementsOwnSpace) {
     EXPECT_NEAR(local.y, 20.0f, 1e-3f);
 }
 
+TEST_F(UiTest, ACanvasWithoutARectTransformFramesItsElementsInCanvasUnits) {
+    Screen::SetSize(540, 960);
+    GameObject& canvasObject = GameObject::Create("Canvas");
+    canvasObject.AddComponent<CanvasScaler>();
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    RectTransform& pad = MakeElement(canvas, "Pad", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 300}, {400, 400}});
+    Vector2 local;
+    ASSERT_TRUE(pad.ScreenPointToLocal({320, 150}, local));  // 50 pixels right of its centre: 100 units
+    EXPECT_NEAR(local.x, 100.0f, 1e-3f);
+    EXPECT_NEAR(local.y, 0.0f, 1e-3f);
+    ExpectRectNear(pad.ScreenRect(), {170, 50, 200, 200});
+}
+
 }  // namespace
 }  // namespace Engine::UiTesting
