@@ -60,7 +60,8 @@ void WidgetShowcase::Describe(Engine::FieldTable& fields) {
         .Add("_rightText", &WidgetShowcase::rightText_)
         .Add("_wrongText", &WidgetShowcase::wrongText_)
         .Add("_reachedText", &WidgetShowcase::reachedText_)
-        .Add("_noteLabel", &WidgetShowcase::noteLabel_);
+        .Add("_noteLabel", &WidgetShowcase::noteLabel_)
+        .Add("_notePanel", &WidgetShowcase::notePanel_);
 }
 
 void WidgetShowcase::RegisterHandlers() {
@@ -86,9 +87,7 @@ void WidgetShowcase::Start() {
     if (timer_) {
         timer_->OnTimerReached.Add(*this, [this] { StartRoutine(ShowNote(TextOf(reachedText_))); });
     }
-    if (noteLabel_) {
-        noteLabel_->SetText("");
-    }
+    SetNoteVisible(false);
     StartRoutine(BarMoves());
     StartRoutine(LeaderboardShuffles());
     StartRoutine(HandDemonstrations());
@@ -176,9 +175,16 @@ Engine::Routine WidgetShowcase::ShowNote(std::string note) {
         co_return;
     }
     noteLabel_->SetText(note);
+    SetNoteVisible(true);
     co_await Engine::Seconds(kNoteSeconds);
     if (noteLabel_ && noteLabel_->GetText() == note) {
-        noteLabel_->SetText("");
+        SetNoteVisible(false);
+    }
+}
+
+void WidgetShowcase::SetNoteVisible(bool visible) const {
+    if (notePanel_) {
+        notePanel_->SetActive(visible);
     }
 }
 

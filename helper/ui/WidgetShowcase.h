@@ -49,7 +49,9 @@ private:
     Engine::Routine HandDemonstrations();
     Engine::Routine BarMoves();
     Engine::Routine LeaderboardShuffles();
+    // The note on its panel for a while.
     Engine::Routine ShowNote(std::string note);
+    void SetNoteVisible(bool visible) const;
     // The world point seen at a point of the main canvas, depth units in front of the camera.
     Engine::Vector3 WorldPointAt(Engine::Vector2 canvasPoint) const;
     static std::string TextOf(const Engine::Ref<Engine::Text>& text);
@@ -85,6 +87,7 @@ private:
     Engine::Ref<Engine::Text> wrongText_;
     Engine::Ref<Engine::Text> reachedText_;
     Engine::Ref<Engine::Text> noteLabel_;
+    Engine::Ref<Engine::GameObject> notePanel_;
 
     bool dialogueRunning_ = false;
     int shownGold_ = -1;
