@@ -1,5 +1,7 @@
 #include "helper/ui/SimpleIdleButton.h"
 
+#include <string>
+
 namespace Vesk::Helper::UI {
 
 void SimpleIdleButton::Describe(Engine::FieldTable& fields) {
@@ -8,19 +10,28 @@ void SimpleIdleButton::Describe(Engine::FieldTable& fields) {
         .Add("_incomeText", &SimpleIdleButton::incomeText_);
 }
 
+void SimpleIdleButton::SetGCD(Idle::GrowingCurrencyData* gcd) {
+    gcd_ = gcd;
+    shownValue_.written = shownUpgrade_.written = shownIncome_.written = false;
+}
+
 void SimpleIdleButton::UpdateView() {
     if (gcd_ == nullptr) {
         return;
     }
-    if (valueText_) {
-        valueText_->SetText(gcd_->GetAmount().ToSimplifiedString(0));
+    Show(valueText_.Get(), shownValue_, gcd_->GetAmount(), "");
+    Show(upgradeText_.Get(), shownUpgrade_, gcd_->productionIncome.GetUpgradeCost(), "");
+    Show(incomeText_.Get(), shownIncome_, gcd_->productionIncome.GetValue(), "/sec");
+}
+
+void SimpleIdleButton::Show(Engine::Text* text, ShownNumber& shown, const Idle::HugeNumber& value,
+                            std::string_view suffix) {
+    if (text == nullptr || (shown.written && shown.value.IsEqual(value))) {
+        return;
     }
-    if (upgradeText_) {
-        upgradeText_->SetText(gcd_->productionIncome.GetUpgradeCost().ToSimplifiedString(0));
-    }
-    if (incomeText_) {
-        incomeText_->SetText(gcd_->productionIncome.GetValue().ToSimplifiedString(0) + "/sec");
-    }
+    shown.value = value;
+    shown.written = true;
+    text->SetText(value.ToSimplifiedString(0) + std::string(suffix));
 }
 
 void SimpleIdleButton::OnClick() {

@@ -197,6 +197,14 @@ TEST_F(IdleUITest, TheButtonBuysOnlyWhenTheBalanceCoversThePrice) {
     EXPECT_EQ(value.GetText(), "0");
     EXPECT_EQ(upgrade.GetText(), "300");
     EXPECT_EQ(income.GetText(), exact.productionIncome.GetValue().ToSimplifiedString(0) + "/sec");
+    exact.Gain(Idle::HugeNumber(1500));
+    Engine::Runtime::Step(kUiFrame);
+    EXPECT_EQ(value.GetText(), "1.50K") << "a changed balance is shown the next frame";
+    GrowingCurrencyData other = Gold(1500, 1500, 100);
+    button.SetGCD(&other);
+    Engine::Runtime::Step(kUiFrame);
+    EXPECT_EQ(upgrade.GetText(), "100") << "another currency is shown whole";
+    EXPECT_EQ(income.GetText(), "1.50K/sec");
     button.SetGCD(nullptr);
     button.OnClick();  // nothing to buy with
 }
