@@ -11,11 +11,11 @@ void CountdownText::Describe(Engine::FieldTable& fields) {
 void CountdownText::Awake() { textComponent_ = GetComponent<Engine::Text>(); }
 
 void CountdownText::StartCountdown() {
-    if (running_) {
+    if (running_ && countdownCo_.IsRunning()) {
         return;
     }
     running_ = true;
-    StartRoutine(Countdown());
+    countdownCo_ = StartRoutine(Countdown());
 }
 
 Engine::Routine CountdownText::Countdown() {

@@ -8,6 +8,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/ui/Text.h"
 
 namespace Vesk::Helper::UI {
@@ -16,7 +17,7 @@ class CountdownText : public Engine::Component {
 public:
     static void Describe(Engine::FieldTable& fields);
 
-    // Starts the count unless one is running.
+    // Starts the count unless one is running (a count stopped by deactivating its object is not).
     void StartCountdown();
     bool IsRunning() const { return running_; }
 
@@ -33,6 +34,7 @@ private:
     Engine::Ref<Engine::Text> textComponent_;
     int counter_ = 0;
     bool running_ = false;
+    Engine::RoutineHandle countdownCo_;
 };
 
 }  // namespace Vesk::Helper::UI

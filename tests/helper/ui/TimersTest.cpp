@@ -78,6 +78,20 @@ TEST_F(TimersTest, ASecondStartDuringACountChangesNothingAndAfterTheEventANewCou
     EXPECT_NEAR(reachedAt_[1], 8.5, 1e-6);
 }
 
+// Deactivating the object stops the count's routine; the next start counts afresh.
+TEST_F(TimersTest, ACountStoppedByDeactivationCanStartAgain) {
+    UI::CountdownText& countdown = MakeCountdown(3);
+    countdown.StartCountdown();
+    RunUntil(1.5);
+    countdown.GameObject().SetActive(false);
+    countdown.GameObject().SetActive(true);
+    countdown.StartCountdown();
+    EXPECT_EQ(text_->GetText(), "3");
+    RunUntil(6.0);
+    ASSERT_EQ(reachedAt_.size(), 1u);
+    EXPECT_NEAR(reachedAt_[0], 5.5, 1e-6);
+}
+
 TEST_F(TimersTest, TheEventComesStartNumberPlusOneSecondsAfterTheStart) {
     const struct {
         int startNumber;
