@@ -1,6 +1,7 @@
 #include "helper/HelperComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/HandlerMethods.h"
 #include "helper/AudioPool.h"
 #include "helper/ColliderButton.h"
 #include "helper/DragNotifier.h"
@@ -23,6 +24,29 @@
 #include "helper/world/BSFaceAnimator.h"
 #include "helper/world/BermudaRope.h"
 #include "helper/world/BlinkEyeAnimationBlendShape.h"
+#include "helper/ui/BarCursorUI.h"
+#include "helper/ui/BarUI.h"
+#include "helper/ui/CountdownText.h"
+#include "helper/ui/CurrencyPanel.h"
+#include "helper/ui/CurrencyParticle.h"
+#include "helper/ui/GradientRawImage.h"
+#include "helper/ui/IdleExample.h"
+#include "helper/ui/InstagramPost.h"
+#include "helper/ui/LeaderboardInstanceUI.h"
+#include "helper/ui/LeaderboardUI.h"
+#include "helper/ui/RandomBlinkFadeLightUI.h"
+#include "helper/ui/RatioBarVertical.h"
+#include "helper/ui/RatioPlacerUI.h"
+#include "helper/ui/SimpleIdleButton.h"
+#include "helper/ui/SmoothNumberText.h"
+#include "helper/ui/TextPoint.h"
+#include "helper/ui/TimerUI.h"
+#include "helper/ui/TutorialHandUI.h"
+#include "helper/ui/WidgetShowcase.h"
+#include "helper/ui/dialogue/DialogueChoice.h"
+#include "helper/ui/dialogue/DialogueManager.h"
+#include "helper/ui/dialogue/DialogueQuestion.h"
+#include "helper/ui/dialogue/DialogueRaw.h"
 #include "helper/world/BounceAnimation.h"
 #include "helper/world/CameraFOVAspectRatio.h"
 #include "helper/world/ColliderNotifier.h"
@@ -43,6 +67,47 @@
 namespace Vesk::Helper {
 
 using Engine::ComponentRegistry;
+
+namespace {
+
+// The widgets, the idle UI and the dialogue views, with the click handlers files bind by name.
+void RegisterUIComponents() {
+    ComponentRegistry::Register<UI::TutorialHandUI>("TutorialHandUI");
+    ComponentRegistry::Register<UI::SmoothNumberText>("SmoothNumberText");
+    ComponentRegistry::Register<UI::CurrencyPanel>("CurrencyPanel");
+    ComponentRegistry::Register<UI::CurrencyParticle>("CurrencyParticle");
+    ComponentRegistry::Register<UI::SimpleIdleButton>("SimpleIdleButton");
+    ComponentRegistry::Register<IdleExample>("IdleExample");
+    ComponentRegistry::Register<UI::BarUI>("BarUI");
+    ComponentRegistry::Register<UI::BarCursorUI>("BarCursorUI");
+    ComponentRegistry::Register<UI::RatioBarVertical>("RatioBarVertical");
+    ComponentRegistry::Register<UI::RatioPlacerUI>("RatioPlacerUI");
+    ComponentRegistry::Register<UI::CountdownText>("CountdownText");
+    ComponentRegistry::Register<UI::TimerUI>("TimerUI");
+    ComponentRegistry::Register<UI::TextPoint>("TextPoint");
+    ComponentRegistry::Register<UI::InstagramPost>("InstagramPost");
+    ComponentRegistry::Register<UI::LeaderboardUI>("LeaderboardUI");
+    ComponentRegistry::Register<UI::LeaderboardInstanceUI>("LeaderboardInstanceUI");
+    ComponentRegistry::Register<UI::GradientRawImage>("GradientRawImage");
+    ComponentRegistry::Register<UI::RandomBlinkFadeLightUI>("RandomBlinkFadeLightUI");
+    ComponentRegistry::Register<UI::Dialogue::DialogueManager>("DialogueManager");
+    ComponentRegistry::Register<UI::Dialogue::DialogueRaw>("DialogueRaw");
+    ComponentRegistry::Register<UI::Dialogue::DialogueQuestion>("DialogueQuestion");
+    ComponentRegistry::Register<UI::Dialogue::DialogueChoice>("DialogueChoice");
+    ComponentRegistry::Register<UI::WidgetShowcase>("WidgetShowcase");
+    Engine::HandlerMethods::Add(typeid(UI::SimpleIdleButton), "OnClick", [](Engine::Component& button) {
+        static_cast<UI::SimpleIdleButton&>(button).OnClick();
+    });
+    Engine::HandlerMethods::Add(typeid(UI::Dialogue::DialogueRaw), "OnArrowClick", [](Engine::Component& view) {
+        static_cast<UI::Dialogue::DialogueRaw&>(view).OnArrowClick();
+    });
+    Engine::HandlerMethods::Add(typeid(UI::Dialogue::DialogueChoice), "OnChoiceClick", [](Engine::Component& choice) {
+        static_cast<UI::Dialogue::DialogueChoice&>(choice).OnChoiceClick();
+    });
+    UI::WidgetShowcase::RegisterHandlers();
+}
+
+}  // namespace
 
 // Every component of Vesk Helper, by name.
 void RegisterComponents() {
@@ -84,6 +149,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<Runner::RunnerInput>("RunnerInput");
     ComponentRegistry::Register<Runner::RunnerDemo>("RunnerDemo");
     ComponentRegistry::Register<UI::VirtualJoystick>("VirtualJoystick");
+    RegisterUIComponents();
 }
 
 }  // namespace Vesk::Helper

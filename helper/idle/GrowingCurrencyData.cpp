@@ -4,6 +4,12 @@
 
 namespace Vesk::Helper::Idle {
 
+void GrowingCurrencyData::Describe(Engine::DataTable<GrowingCurrencyData>& table) {
+    table.Add("initialAmount", &CurrencyData::initialAmount)
+        .Add("currencyType", &CurrencyData::currencyType)
+        .Add("productionIncome", &GrowingCurrencyData::productionIncome);
+}
+
 void GrowingCurrencyData::Init() {
     CurrencyData::Init();
     productionIncome.Init();

@@ -3,6 +3,7 @@
 // paying the upgrade in the same currency.
 #include <memory>
 
+#include "engine/core/FieldDataObject.h"
 #include "helper/idle/CurrencyData.h"
 #include "helper/idle/PaidValueData.h"
 
@@ -12,6 +13,10 @@ class GrowingCurrencyData : public CurrencyData {
 public:
     // Value: production per second; upgrade cost: price of the next income upgrade.
     PaidValueData productionIncome;
+
+    // The designer-set starting balance, type and income settings, as a data object of a
+    // component field.
+    static void Describe(Engine::DataTable<GrowingCurrencyData>& table);
 
     // balance = initialAmount; the income's Init.
     void Init() override;

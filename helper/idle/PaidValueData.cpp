@@ -4,6 +4,15 @@
 
 namespace Vesk::Helper::Idle {
 
+void PaidValueData::Describe(Engine::DataTable<PaidValueData>& table) {
+    table.Add("initialValue", &ValueData::initialValue)
+        .Add("valueFactor", &ValueData::valueFactor)
+        .Add("valueFactorType", &ValueData::valueFactorType)
+        .Add("initialUpgradeCost", &PaidValueData::initialUpgradeCost)
+        .Add("upgradeCostFactor", &PaidValueData::upgradeCostFactor)
+        .Add("upgradeCostFactorType", &PaidValueData::upgradeCostFactorType);
+}
+
 void PaidValueData::Init() {
     upgradeCost = HugeNumber(initialUpgradeCost);
     ValueData::Init();

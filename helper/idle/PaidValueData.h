@@ -2,6 +2,7 @@
 // An upgradeable value with a price for its next upgrade that grows by its own rule.
 #include <memory>
 
+#include "engine/core/FieldDataObject.h"
 #include "helper/idle/ValueData.h"
 
 namespace Vesk::Helper::Idle {
@@ -13,6 +14,9 @@ public:
     FactorType upgradeCostFactorType = FactorType::Linear;
 
     using ValueData::Upgrade;
+
+    // The designer-set growth settings, as a data object of a component field.
+    static void Describe(Engine::DataTable<PaidValueData>& table);
 
     // price = initialUpgradeCost, then value = initialValue.
     void Init() override;
