@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
+#include "AppTestSupport.h"
 #include "base/Exceptions.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
@@ -64,10 +65,10 @@ TEST(AppOptionsTest, RejectsBadCommandLinesNamingTheOption) {
 }
 
 TEST(AppOptionsTest, RefusesValuesOutOfRangeAndFilesUsedTwice) {
-    const std::string input = (std::filesystem::temp_directory_path() / "aircombat-options-input.json").string();
+    const std::string input = (TestFolder("aircombat-options-") += ".json").string();
     std::ofstream(input) << "{}";
     const std::string sameInput =
-        (std::filesystem::temp_directory_path() / "." / "aircombat-options-input.json").string();
+        (std::filesystem::path(input).parent_path() / "." / std::filesystem::path(input).filename()).string();
     struct Case {
         std::vector<std::string_view> arguments;
         const char* message;
@@ -112,14 +113,7 @@ TEST(AppOptionsTest, UsageListsEveryOption) {
 
 class ApplicationTest : public CoreTest {
 protected:
-    int Run(std::vector<std::string> arguments) {
-        std::string program = "aircombat";
-        std::vector<char*> argv{program.data()};
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        return Application::Run(static_cast<int>(argv.size()), argv.data(), out, err);
-    }
+    int Run(std::vector<std::string> arguments) { return RunApplication(std::move(arguments), out, err); }
     std::ostringstream out;
     std::ostringstream err;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
+#include "AppTestSupport.h"
 #include "engine/app/Application.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
@@ -89,15 +90,10 @@ protected:
     }
 
     void Write(const std::string& file, const std::string& text) const { std::ofstream(root / file) << text; }
-    int Run(std::vector<std::string> arguments) {
-        std::string program = "aircombat";
-        std::vector<char*> argv{program.data()};
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        return Application::Run(static_cast<int>(argv.size()), argv.data(), out, err);
-    }
+    int Run(std::vector<std::string> arguments) { return RunApplication(std::move(arguments), out, err); }
 
     static inline int setups = 0;
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "aircombat-live-reload";
+    const std::filesystem::path root = TestFolder("aircombat-live-reload-");
     std::filesystem::path previousRoot;
     Designer designer;
     std::ostringstream out;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
+#include "AppTestSupport.h"
 #include "base/Exceptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/SessionRecording.h"
@@ -71,15 +72,10 @@ protected:
         CoreTest::TearDown();
     }
 
-    int Run(std::vector<std::string> arguments) {
-        std::string program = "aircombat";
-        std::vector<char*> argv{program.data()};
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        return Application::Run(static_cast<int>(argv.size()), argv.data(), out, err);
-    }
+    int Run(std::vector<std::string> arguments) { return RunApplication(std::move(arguments), out, err); }
     std::string File(const char* name) const { return (folder / name).string(); }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "aircombat-session-test";
+    const std::filesystem::path folder = TestFolder("aircombat-session-");
     std::ostringstream out;
     std::ostringstream err;
 };
