@@ -1,5 +1,6 @@
 #include "engine/app/LiveReload.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/OverlayLabel.h"
 
 namespace Engine {
@@ -15,6 +17,32 @@ namespace {
 
 constexpr int kErrorFontSize = 18;
 constexpr float kErrorMargin = 12.0f;
+// The average letter's width for the label's font, in font sizes.
+constexpr float kLetterWidth = 0.6f;
+
+// The text broken into lines of at most `columns` letters at spaces (a longer word keeps a line
+// of its own), so that the whole error fits the screen's width.
+std::string Wrapped(const std::string& text, std::size_t columns) {
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::size_t length = end - start;
+        if (lineLength > 0 && lineLength + 1 + length > columns) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped.append(text, start, length);
+        lineLength += length;
+        start = end + 1;
+    }
+    return wrapped;
+}
 
 }  // namespace
 
@@ -40,7 +68,6 @@ void LiveReload::BetweenFrames() {
 }
 
 void LiveReload::ShowError(const std::string& error) {
-    error_ = error;
     Debug::LogError("live reload: the scene keeps running: " + error);
     if (!label_) {
         GameObject& object = GameObject::Create("Live Reload Error");
@@ -51,15 +78,15 @@ void LiveReload::ShowError(const std::string& error) {
         label.SetOffset(Vector2(kErrorMargin, kErrorMargin));
         label_ = label;
     }
-    label_->SetText(error);
+    const float width = static_cast<float>(Screen::Width()) - 2.0f * kErrorMargin;
+    const auto columns = static_cast<std::size_t>(std::max(20.0f, width / (kErrorFontSize * kLetterWidth)));
+    label_->SetText(Wrapped(error, columns));
 }
 
 void LiveReload::Restart() {
-    error_.clear();
     Runtime::Reset();
     watch_->Restart();
     watchedScene_ = -1;
-    ++reloads_;
     try {
         if (setup_) setup_();
         SceneManager::LoadSceneNow(startScene_);

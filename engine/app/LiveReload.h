@@ -27,10 +27,6 @@ public:
 
     // Call after every frame, outside it.
     void BetweenFrames();
-    // The error shown, empty when none.
-    const std::string& Error() const { return error_; }
-    // Restarts done so far.
-    int Reloads() const { return reloads_; }
 
 private:
     void ShowError(const std::string& error);
@@ -40,9 +36,7 @@ private:
     std::function<void()> setup_;
     int startScene_;
     int watchedScene_ = -1;
-    std::string error_;
     Ref<OverlayLabel> label_;
-    int reloads_ = 0;
 };
 
 }  // namespace Engine
