@@ -138,7 +138,7 @@ int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& er
             window = std::make_unique<GameWindow>(display);
             AudioSystem::Instance().OpenDefaultDevice();  // without one, sounds stay silent (logged)
         }
-        session->Start(window != nullptr, startScene);
+        session->Start(window != nullptr, startScene, trace);
         if (SceneManager::SceneCount() > 0) {
             SceneManager::LoadSceneNow(startScene);
         }

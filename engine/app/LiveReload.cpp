@@ -1,5 +1,7 @@
 #include "engine/app/LiveReload.h"
 
+#include "engine/app/TraceOutput.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -46,8 +48,9 @@ std::string Wrapped(const std::string& text, std::size_t columns) {
 
 }  // namespace
 
-LiveReload::LiveReload(std::unique_ptr<SceneWatch> watch, std::function<void()> setup, int startScene)
-    : watch_(std::move(watch)), setup_(std::move(setup)), startScene_(startScene) {}
+LiveReload::LiveReload(std::unique_ptr<SceneWatch> watch, std::function<void()> setup, int startScene,
+                       TraceOutput& trace)
+    : watch_(std::move(watch)), setup_(std::move(setup)), startScene_(startScene), trace_(trace) {}
 
 LiveReload::~LiveReload() = default;
 
@@ -59,7 +62,10 @@ void LiveReload::BetweenFrames() {
         watch_->AddScene(active);
     }
     std::string error;
-    if (!watch_->Changed(error)) return;
+    trace_.Pause();
+    const bool changed = watch_->Changed(error);
+    trace_.Resume();
+    if (!changed) return;
     if (!error.empty()) {
         ShowError(error);
         return;

@@ -15,12 +15,13 @@
 namespace Engine {
 
 class OverlayLabel;
+class TraceOutput;
 
 class LiveReload {
 public:
     // setup sets the run up again (build list, program options); startScene is the first
-    // scene's build index.
-    LiveReload(std::unique_ptr<SceneWatch> watch, std::function<void()> setup, int startScene);
+    // scene's build index. The trace leaves out the objects that checking the files makes.
+    LiveReload(std::unique_ptr<SceneWatch> watch, std::function<void()> setup, int startScene, TraceOutput& trace);
     ~LiveReload();
     LiveReload(const LiveReload&) = delete;
     LiveReload& operator=(const LiveReload&) = delete;
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<SceneWatch> watch_;
     std::function<void()> setup_;
     int startScene_;
+    TraceOutput& trace_;
     int watchedScene_ = -1;
     Ref<OverlayLabel> label_;
 };

@@ -75,7 +75,7 @@ void SessionModes::AfterSetup() {
     PlayerPrefs::Save();
 }
 
-void SessionModes::Start(bool window, int startScene) {
+void SessionModes::Start(bool window, int startScene, TraceOutput& trace) {
     if (options_.input) {
         scripted_ = std::make_unique<InputTimeline>(*options_.input);
     }
@@ -114,7 +114,7 @@ void SessionModes::Start(bool window, int startScene) {
             [this] {
                 if (program_.setup) program_.setup(ProgramArguments());
             },
-            startScene);
+            startScene, trace);
         hooks_.betweenFrames = [this] { reload_->BetweenFrames(); };
     }
 }

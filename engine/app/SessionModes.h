@@ -20,6 +20,7 @@ class InputTimeline;
 class LiveReload;
 class SessionRecorder;
 class SessionReplay;
+class TraceOutput;
 struct DisplayOptions;
 
 class SessionModes {
@@ -46,7 +47,7 @@ public:
     // Once the services and the window are up, before the first scene: reads the --input
     // timeline and starts recording, replaying or watching. Throws for a bad timeline or when
     // the program cannot watch its scenes.
-    void Start(bool window, int startScene);
+    void Start(bool window, int startScene, TraceOutput& trace);
     const FrameLoopHooks& Hooks() const { return hooks_; }
     // After the last frame: writes the recording. Throws Base::InvalidOperationException naming
     // the file when it cannot be written.

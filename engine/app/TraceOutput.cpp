@@ -36,3 +36,15 @@ void TraceOutput::Close() {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+void TraceOutput::Pause() {
+    if (stream_ != nullptr) Trace::Close();
+}
+
+void TraceOutput::Resume() {
+    if (stream_ != nullptr) Trace::Open(*stream_);
+}
+
+}  // namespace Engine

@@ -21,6 +21,9 @@ public:
 
     // Throws Base::InvalidOperationException naming the file when not all of it was written.
     void Close();
+    // Stops writing lines until Resume (work that is no part of the run, such as checking files).
+    void Pause();
+    void Resume();
 
 private:
     std::string name_;

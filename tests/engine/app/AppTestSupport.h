@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the application tests: a command line run in the test's process, and a temporary
 // folder of the test's own, so that tests running side by side do not share files.
-#include <gtest/gtest.h>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>

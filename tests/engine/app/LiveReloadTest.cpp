@@ -141,6 +141,12 @@ TEST_F(LiveReloadTest, ANestedTemplateSavedOnDiskReloadsTheScene) {
     const std::string lines((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
     EXPECT_THAT(lines, HasSubstr("live reload: the scene keeps running: "));
     EXPECT_THAT(lines, HasSubstr("live reload: the run restarted from its first scene"));
+    std::size_t labelsMade = 0;
+    for (std::size_t at = lines.find(R"("event":"created","name":"Label")"); at != std::string::npos;
+         at = lines.find(R"("event":"created","name":"Label")", at + 1)) {
+        ++labelsMade;
+    }
+    EXPECT_EQ(labelsMade, 4u) << "the start and three reloads: checking the files leaves no trace";
 }
 
 TEST_F(LiveReloadTest, FindsTheSceneFileAndEveryTemplateItUses) {
