@@ -37,10 +37,10 @@ std::optional<std::int64_t> FrameLimit(const AppOptions& options, float frameTim
 }
 
 void RunHeadless(std::optional<std::int64_t> frames, float frameTime, const FrameLoopHooks& hooks) {
-    if (hooks.replayDeltas || hooks.betweenFrames) {
-        if (hooks.replayDeltas) frames = static_cast<std::int64_t>(hooks.deltas.size());
+    if (hooks.replayFrames || hooks.betweenFrames) {
+        if (hooks.replayFrames) frames = hooks.replayFrames;
         for (std::int64_t frame = 0; !frames || frame < *frames; ++frame) {
-            Runtime::Step(hooks.replayDeltas ? hooks.deltas[static_cast<std::size_t>(frame)] : frameTime);
+            Runtime::Step(hooks.deltas.empty() ? frameTime : hooks.deltas[static_cast<std::size_t>(frame)]);
             if (Runtime::QuitRequested()) break;
             if (hooks.betweenFrames) hooks.betweenFrames();
         }

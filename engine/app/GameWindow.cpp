@@ -97,9 +97,8 @@ void GameWindow::WritePendingScreenshots() {
 
 void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime, const FrameLoopHooks& hooks) {
     double last = platform_->Seconds();
-    if (hooks.replayDeltas) {
-        const auto count = static_cast<std::int64_t>(hooks.deltas.size());
-        frameLimit = frameLimit ? std::min(*frameLimit, count) : count;
+    if (hooks.replayFrames) {
+        frameLimit = frameLimit ? std::min(*frameLimit, *hooks.replayFrames) : *hooks.replayFrames;
     }
     for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
         if (!HandleEvents()) {
@@ -110,10 +109,10 @@ void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime, co
         const double measured = std::max(now - last, 0.0);
         last = now;
         const bool fixedStep = !pending_.empty() || frame == 0;
-        if (hooks.replayDeltas) {
+        if (!hooks.deltas.empty()) {
             Runtime::Step(hooks.deltas[static_cast<std::size_t>(frame)]);
         } else {
-            Runtime::Step(fixedStep ? frameTime : static_cast<float>(measured));
+            Runtime::Step(fixedStep || hooks.replayFrames ? frameTime : static_cast<float>(measured));
         }
         WritePendingScreenshots();
         platform_->Present();

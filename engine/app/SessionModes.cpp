@@ -41,7 +41,7 @@ SessionModes::SessionModes(const AppOptions& options, const ProgramSetup& progra
     if (options.replay) {
         replay_ = std::make_unique<SessionReplay>(*options.replay);
         PlayerPrefs::UseStore(replay_->MakePrefs());
-        hooks_.replayDeltas = true;
+        hooks_.replayFrames = replay_->Recording().frames;
         hooks_.deltas = replay_->FrameTimes();
     }
 }

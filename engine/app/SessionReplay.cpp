@@ -8,11 +8,7 @@ namespace Engine {
 SessionReplay::SessionReplay(const std::filesystem::path& file)
     : file_(file),
       recording_(SessionRecording::Read(file)),
-      timeline_(nlohmann::json{{"events", recording_.events}}, file.string()) {
-    frameTimes_ = recording_.deltas.empty() ? std::vector<float>(static_cast<std::size_t>(recording_.frames),
-                                                                 static_cast<float>(1.0 / recording_.fps))
-                                            : recording_.deltas;
-}
+      timeline_(nlohmann::json{{"events", recording_.events}}, file.string()) {}
 
 SessionReplay::~SessionReplay() {
     if (started_) Input::RemoveSource(timeline_);

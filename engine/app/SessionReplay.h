@@ -28,8 +28,8 @@ public:
     std::unique_ptr<PrefsStore> MakePrefs() const;
     // Hands the recorded input to the input service from the next frame on.
     void Start();
-    // The time of every recorded frame.
-    std::span<const float> FrameTimes() const { return frameTimes_; }
+    // The time of every recorded frame; empty when each took 1 / fps.
+    std::span<const float> FrameTimes() const { return recording_.deltas; }
     // A warning when the assets differ from those of the recording, else empty.
     std::string BuildListMismatch(const std::string& currentHash) const;
 
@@ -37,7 +37,6 @@ private:
     std::filesystem::path file_;
     SessionRecording recording_;
     InputTimeline timeline_;
-    std::vector<float> frameTimes_;
     bool started_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "base/Exceptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/SessionRecording.h"
+#include "engine/app/SessionReplay.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/PlayerPrefs.h"
@@ -189,6 +190,14 @@ TEST_F(SessionTest, BadRecordingsAreRefusedNamingTheFile) {
     }
     EXPECT_THROW(SessionRecording::FromJson({{"events", nlohmann::json::array()}}, "plain.json"),
                  Base::FormatException);
+
+    // A long recording of fixed frame times costs nothing before its frames run.
+    nlohmann::json longRun = good;
+    longRun["recording"]["frames"] = std::int64_t{1} << 40;
+    std::ofstream(File("long.json")) << longRun.dump();
+    const SessionReplay replay(File("long.json"));
+    EXPECT_EQ(replay.Recording().frames, std::int64_t{1} << 40);
+    EXPECT_TRUE(replay.FrameTimes().empty());
 
     std::ofstream(File("bad.json")) << R"({"recording": {"version": 1}})";
     EXPECT_EQ(Run({"--headless", "--replay", File("bad.json")}), 1);
