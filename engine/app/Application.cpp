@@ -156,6 +156,7 @@ int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& er
         trace.Close();
     } catch (const std::exception& error) {
         err << "error: " << error.what() << '\n';
+        if (session) session->FinishAfterFailure(err);
         return 1;
     }
     return 0;

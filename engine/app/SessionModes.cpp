@@ -120,7 +120,18 @@ void SessionModes::Start(bool window, int startScene, TraceOutput& trace) {
 }
 
 void SessionModes::Finish() {
+    finished_ = true;
     if (recorder_) recorder_->Write(*options_.record);
+}
+
+void SessionModes::FinishAfterFailure(std::ostream& err) noexcept {
+    if (finished_ || !recorder_) return;
+    try {
+        recorder_->Write(*options_.record);
+        err << "the recording of the failed run is in " << *options_.record << '\n';
+    } catch (const std::exception& error) {
+        err << "error: " << error.what() << '\n';
+    }
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     // After the last frame: writes the recording. Throws Base::InvalidOperationException naming
     // the file when it cannot be written.
     void Finish();
+    // After a run that failed: writes the recording so far, for a report of the failure; a
+    // recording that cannot be written is reported to err.
+    void FinishAfterFailure(std::ostream& err) noexcept;
 
 private:
     const AppOptions& options_;
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<SessionRecorder> recorder_;
     std::unique_ptr<LiveReload> reload_;
     bool scriptedAdded_ = false;
+    bool finished_ = false;
     nlohmann::json startPrefs_;
     FrameLoopHooks hooks_;
 };

@@ -151,6 +151,19 @@ TEST_F(SessionTest, AReplayOnChangedAssetsSaysSo) {
     Resources::SetRoot(previousRoot);
 }
 
+TEST_F(SessionTest, ARunThatFailsStillLeavesItsRecording) {
+    ProgramSetup program;
+    program.setup = [](const std::vector<std::string>&) {
+        SceneManager::Reset();
+        SceneManager::AddScene({"Start", [] { throw Base::InvalidOperationException("the scene is broken"); }});
+    };
+    Application::SetProgram(std::move(program));
+    EXPECT_EQ(Run({"--headless", "--frames", "5", "--record", File("failed.json")}), 1);
+    EXPECT_THAT(err.str(), HasSubstr("error: the scene is broken"));
+    EXPECT_THAT(err.str(), HasSubstr("the recording of the failed run is in " + File("failed.json")));
+    EXPECT_EQ(SessionRecording::Read(File("failed.json")).frames, 0);
+}
+
 TEST_F(SessionTest, BadRecordingsAreRefusedNamingTheFile) {
     const nlohmann::json good = [] {
         SessionRecording recording;
