@@ -147,8 +147,9 @@ std::string AppOptions::Usage(std::string_view program) {
         "                        the frame rate, the frame times of a window, the build list's hash\n"
         "  --replay FILE         play a recorded session again, frame for frame, headless or in a window;\n"
         "                        warns when the build list is not the recorded one\n"
-        "  --watch               reload the running scene when its file or a template it uses changes;\n"
-        "                        a file that does not validate shows its error and leaves the scene running\n";
+        "  --watch               when the running scene's file or a template it uses is saved, restart the\n"
+        "                        run from its first scene (preferences kept); a file that does not validate\n"
+        "                        shows its error on screen and leaves the scene running\n";
     return usage;
 }
 
