@@ -14,14 +14,13 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/EngineServices.h"
 #include "engine/app/GameWindow.h"
+#include "engine/app/SessionModes.h"
+#include "engine/app/TraceOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Trace.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputTimeline.h"
 #include "engine/platform/DisplayOptions.h"
 
 namespace Engine {
@@ -37,7 +36,16 @@ std::optional<std::int64_t> FrameLimit(const AppOptions& options, float frameTim
     return frames;
 }
 
-void RunHeadless(std::optional<std::int64_t> frames, float frameTime) {
+void RunHeadless(std::optional<std::int64_t> frames, float frameTime, const FrameLoopHooks& hooks) {
+    if (hooks.replayFrames || hooks.betweenFrames) {
+        if (hooks.replayFrames) frames = hooks.replayFrames;
+        for (std::int64_t frame = 0; !frames || frame < *frames; ++frame) {
+            Runtime::Step(hooks.deltas.empty() ? frameTime : hooks.deltas[static_cast<std::size_t>(frame)]);
+            if (Runtime::QuitRequested()) break;
+            if (hooks.betweenFrames) hooks.betweenFrames();
+        }
+        return;
+    }
     if (frames) {
         Runtime::RunFrames(*frames, frameTime);
         return;
@@ -45,6 +53,11 @@ void RunHeadless(std::optional<std::int64_t> frames, float frameTime) {
     while (!Runtime::QuitRequested()) {
         Runtime::Step(frameTime);
     }
+}
+
+ProgramSetup& Program() {
+    static ProgramSetup program;
+    return program;
 }
 
 std::string& ProgramUsage() {
@@ -58,58 +71,40 @@ std::string Usage(std::string_view program) {
 
 // The build index to start from: --scene's, or 0. Throws Base::ArgumentException for a name the
 // build list does not have, listing those it has.
-int StartScene(const AppOptions& options) {
-    if (!options.scene) {
+int StartScene(const std::optional<std::string>& scene) {
+    if (!scene) {
         return 0;
     }
-    const int index = SceneManager::BuildIndexOf(*options.scene);
+    const int index = SceneManager::BuildIndexOf(*scene);
     if (index < 0) {
         std::string known;
         for (const std::string& name : SceneManager::SceneNames()) {
             known += (known.empty() ? "" : ", ") + name;
         }
-        throw Base::ArgumentException("error: --scene: no scene named \"" + *options.scene + "\" is in the build list" +
+        throw Base::ArgumentException("error: --scene: no scene named \"" + *scene + "\" is in the build list" +
                                           (known.empty() ? " (it is empty)" : "; known scenes: " + known),
                                       "--scene");
     }
     return index;
 }
 
-// Keeps the scripted input fed to the input service for the length of the run.
-class ScriptedInput {
-public:
-    explicit ScriptedInput(const std::optional<std::string>& file) {
-        if (!file) return;
-        timeline_ = std::make_unique<InputTimeline>(*file);
-        Input::AddSource(*timeline_);
-    }
-    ScriptedInput(const ScriptedInput&) = delete;
-    ScriptedInput& operator=(const ScriptedInput&) = delete;
-    ~ScriptedInput() {
-        if (timeline_) Input::RemoveSource(*timeline_);
-    }
-
-private:
-    std::unique_ptr<InputTimeline> timeline_;
-};
-
 }  // namespace
 
 void Application::SetProgramUsage(std::string usage) { ProgramUsage() = std::move(usage); }
+
+void Application::SetProgram(ProgramSetup program) { Program() = std::move(program); }
 
 int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     const std::string_view program = argc > 0 ? argv[0] : "aircombat";
     std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     AppOptions options;
     DisplayOptions display;
-    int startScene = 0;
     try {
         display = DisplayOptions::Extract(arguments);
         options = AppOptions::Parse(arguments);
         if (options.headless && !display.screenshots.empty()) {
             throw Base::ArgumentException("error: --screenshot needs the window (drop --headless)", "--screenshot");
         }
-        startScene = StartScene(options);
     } catch (const std::exception& error) {
         err << error.what() << '\n' << Usage(program);
         return 2;
@@ -118,35 +113,50 @@ int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& er
         out << Usage(program);
         return 0;
     }
+    std::unique_ptr<SessionModes> session;
+    int startScene = 0;
     try {
-        if (options.trace) {
-            Trace::OpenFile(*options.trace);
-        }
-        Random::InitState(options.seed.value_or(0));
+        session = std::make_unique<SessionModes>(options, Program());
+        if (Program().setup) Program().setup(session->ProgramArguments());
+        session->AfterSetup();
+        startScene = StartScene(session->SceneName());
+    } catch (const Base::ArgumentException& error) {
+        err << error.what() << '\n' << Usage(program);
+        return 2;
+    } catch (const std::exception& error) {
+        err << "error: " << error.what() << '\n';
+        return 1;
+    }
+    try {
+        TraceOutput trace(options.trace, out);
+        Random::InitState(session->Seed());
         EngineServices::Install();
-        const ScriptedInput input(options.input);
-        const auto frameTime = static_cast<float>(1.0 / options.fps);
+        const auto frameTime = static_cast<float>(1.0 / session->Fps());
         std::unique_ptr<GameWindow> window;
         if (!options.headless) {
+            session->ChooseScreen(display);
             window = std::make_unique<GameWindow>(display);
             AudioSystem::Instance().OpenDefaultDevice();  // without one, sounds stay silent (logged)
         }
+        session->Start(window != nullptr, startScene, trace);
         if (SceneManager::SceneCount() > 0) {
             SceneManager::LoadSceneNow(startScene);
         }
         if (window) {
-            window->Run(FrameLimit(options, frameTime), frameTime);
+            window->Run(FrameLimit(options, frameTime), frameTime, session->Hooks());
         } else {
-            RunHeadless(FrameLimit(options, frameTime), frameTime);
+            RunHeadless(FrameLimit(options, frameTime), frameTime, session->Hooks());
         }
+        session->Finish();
         // A clean quit: every object gets its OnDisable/OnDestroy, then the preferences are saved.
         Runtime::Reset();
+        session.reset();
         PlayerPrefs::Save();
         AudioSystem::Instance().CloseDevice();
-        Trace::Close();
+        trace.Close();
     } catch (const std::exception& error) {
         err << "error: " << error.what() << '\n';
-        Trace::Close();
+        if (session) session->FinishAfterFailure(err);
         return 1;
     }
     return 0;

@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "engine/app/ProgramSetup.h"
+
 namespace Engine {
 
 class Application {
@@ -17,6 +19,9 @@ public:
     // Help lines for the program's own options (which it takes out of the arguments before Run),
     // listed after the engine's.
     static void SetProgramUsage(std::string usage);
+    // How the program sets a run up (see ProgramSetup); by default nothing beyond the build list
+    // the caller set.
+    static void SetProgram(ProgramSetup program);
 };
 
 }  // namespace Engine

@@ -95,8 +95,11 @@ void GameWindow::WritePendingScreenshots() {
     }
 }
 
-void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime) {
+void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime, const FrameLoopHooks& hooks) {
     double last = platform_->Seconds();
+    if (hooks.replayFrames) {
+        frameLimit = frameLimit ? std::min(*frameLimit, *hooks.replayFrames) : *hooks.replayFrames;
+    }
     for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
         if (!HandleEvents()) {
             break;
@@ -106,12 +109,17 @@ void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime) {
         const double measured = std::max(now - last, 0.0);
         last = now;
         const bool fixedStep = !pending_.empty() || frame == 0;
-        Runtime::Step(fixedStep ? frameTime : static_cast<float>(measured));
+        if (!hooks.deltas.empty()) {
+            Runtime::Step(hooks.deltas[static_cast<std::size_t>(frame)]);
+        } else {
+            Runtime::Step(fixedStep || hooks.replayFrames ? frameTime : static_cast<float>(measured));
+        }
         WritePendingScreenshots();
         platform_->Present();
         if (Runtime::QuitRequested()) {
             break;
         }
+        if (hooks.betweenFrames) hooks.betweenFrames();
         // Where the display does not pace the loop (no vsync), the frame rate does.
         const double spent = platform_->Seconds() - now;
         if (spent < frameTime) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/app/FrameLoopHooks.h"
 #include "engine/platform/DisplayOptions.h"
 #include "engine/platform/PlatformEvent.h"
 
@@ -30,7 +31,7 @@ public:
 
     // Runs frames until the window closes, Runtime::Quit, or frameLimit frames. frameTime is the
     // fixed step (used while screenshots are pending) and the pacing goal.
-    void Run(std::optional<std::int64_t> frameLimit, float frameTime);
+    void Run(std::optional<std::int64_t> frameLimit, float frameTime, const FrameLoopHooks& hooks = {});
 
     RenderSystem& Renderer() { return *renderer_; }
     SdlPlatform& Platform() { return *platform_; }

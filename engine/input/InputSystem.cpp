@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/input/GestureService.h"
@@ -21,6 +22,7 @@ InputSystem& InputSystem::Instance() {
 void InputSystem::ReadInput() {
     state_.BeginFrame();
     frameEvents_.swap(queued_);
+    if (queueObserver_) queueObserver_(frameEvents_);
     for (InputSource* source : sources_) {
         source->Poll(frameEvents_);
     }
@@ -48,5 +50,9 @@ void InputSystem::AddSource(InputSource& source) {
 void InputSystem::RemoveSource(InputSource& source) { std::erase(sources_, &source); }
 
 void InputSystem::QueueEvent(const PlatformEvent& event) { queued_.push_back(event); }
+
+void InputSystem::SetQueueObserver(std::function<void(std::vector<PlatformEvent>&)> observer) {
+    queueObserver_ = std::move(observer);
+}
 
 }  // namespace Engine

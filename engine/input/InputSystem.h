@@ -2,6 +2,7 @@
 // The input service in the frame loop. In the input phase it starts the frame's state, applies
 // the queued events and those of every source in order, then reports fingers to the gesture
 // service and pointer presses to colliders. Made, and added to the frame loop, on first use.
+#include <functional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -26,6 +27,9 @@ public:
     void RemoveSource(InputSource& source);
     // Applied at the next input phase, before the sources' events.
     void QueueEvent(const PlatformEvent& event);
+    // Called in every input phase with the queued events (the window's) before they are applied,
+    // which it may change; empty for none. A session recording uses it.
+    void SetQueueObserver(std::function<void(std::vector<PlatformEvent>& queued)> observer);
 
 private:
     InputSystem() = default;
@@ -36,6 +40,7 @@ private:
     std::vector<InputSource*> sources_;
     std::vector<PlatformEvent> queued_;
     std::vector<PlatformEvent> frameEvents_;
+    std::function<void(std::vector<PlatformEvent>&)> queueObserver_;
 };
 
 }  // namespace Engine

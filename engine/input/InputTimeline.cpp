@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "base/Exceptions.h"
 #include "engine/core/Time.h"
@@ -55,6 +56,31 @@ public:
         return value->get<double>();
     }
 
+    // A number of 0..MaxSeconds under key.
+    double Seconds(const char* key, std::optional<double> fallback = std::nullopt) const {
+        const double value = Number(key, fallback);
+        if (value < 0.0) {
+            Fail(std::string("\"") + key + "\" is negative");
+        }
+        if (value > InputTimeline::MaxSeconds) {
+            Fail(std::string("\"") + key + "\" is more than " + Limit(InputTimeline::MaxSeconds) + " seconds");
+        }
+        return value;
+    }
+
+    // The frame number, or -1 without one.
+    std::int64_t Frame() const {
+        const json* value = Find("frame");
+        if (value == nullptr) {
+            return -1;
+        }
+        if (!value->is_number_integer() || value->get<std::int64_t>() < 0 ||
+            value->get<std::int64_t>() > InputTimeline::MaxFrame) {
+            Fail("\"frame\" is a whole number of 0 to " + std::to_string(InputTimeline::MaxFrame));
+        }
+        return value->get<std::int64_t>();
+    }
+
     std::string Text(const char* key) const {
         const json* value = Find(key);
         if (value == nullptr || !value->is_string()) {
@@ -92,12 +118,12 @@ public:
             if (!pair->is_array() || pair->size() != 2 || !(*pair)[0].is_number() || !(*pair)[1].is_number()) {
                 Fail(std::string("\"") + key + "\" is not [x, y]");
             }
-            return Vector2((*pair)[0].get<float>(), (*pair)[1].get<float>());
+            return Vector2(Coordinate(key, (*pair)[0].get<double>()), Coordinate(key, (*pair)[1].get<double>()));
         }
         if (Find("x") == nullptr && Find("y") == nullptr) {
             return std::nullopt;
         }
-        return Vector2(static_cast<float>(Number("x")), static_cast<float>(Number("y")));
+        return Vector2(Coordinate("x", Number("x")), Coordinate("y", Number("y")));
     }
 
     Vector2 RequiredPosition(const char* key = nullptr) const {
@@ -109,6 +135,13 @@ public:
     }
 
     bool ScreenUnits() const { return screenUnits_; }
+
+    static std::string Limit(double value) {
+        std::string text = std::to_string(value);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
+    }
 
     template <class OnError>
     static bool ParseUnits(const json& units, OnError onError) {
@@ -122,6 +155,16 @@ public:
     }
 
 private:
+    // A position on the screen: 0..1 in screen units, 0..MaxPixels in pixels.
+    float Coordinate(const char* key, double value) const {
+        const double most = screenUnits_ ? 1.0 : InputTimeline::MaxPixels;
+        if (!std::isfinite(value) || value < 0.0 || value > most) {
+            Fail(std::string("\"") + key + "\" lies outside the screen (0 to " + Limit(most) +
+                 (screenUnits_ ? " in screen units)" : " pixels)"));
+        }
+        return static_cast<float>(value);
+    }
+
     const json& object_;
     std::string_view origin_;
     std::size_t index_;
@@ -147,18 +190,35 @@ PlatformEvent KeyEvent(Kind kind, KeyCode key) {
 
 }  // namespace
 
-InputTimeline::InputTimeline(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    if (!file) {
-        throw Base::FormatException(path.string() + ": the input timeline cannot be read");
+nlohmann::json InputTimeline::ReadJsonFile(const std::filesystem::path& path, std::string_view what) {
+    const std::string name = path.string();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        throw Base::FormatException(name + ": the " + std::string(what) + " cannot be read (no such file)");
     }
-    json document;
+    if (!std::filesystem::is_regular_file(status)) {
+        throw Base::FormatException(name + ": the " + std::string(what) + " is not a regular file");
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > MaxFileBytes) {
+        throw Base::FormatException(name + ": the " + std::string(what) + " is larger than " +
+                                    std::to_string(MaxFileBytes >> 20) + " MiB");
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        throw Base::FormatException(name + ": the " + std::string(what) + " cannot be read");
+    }
     try {
-        document = json::parse(file);
-    } catch (const json::parse_error& error) {
-        throw Base::FormatException(path.string() + ": not valid JSON: " + error.what());
+        return json::parse(text);
+    } catch (const json::parse_error& parseError) {
+        throw Base::FormatException(name + ": not valid JSON: " + parseError.what());
     }
-    Parse(document, path.string());
+}
+
+InputTimeline::InputTimeline(const std::filesystem::path& path) {
+    Parse(ReadJsonFile(path, "input timeline"), path.string());
 }
 
 InputTimeline::InputTimeline(const json& document, std::string_view origin) { Parse(document, origin); }
@@ -180,18 +240,27 @@ void InputTimeline::Parse(const json& document, std::string_view origin) {
     };
     std::map<std::int64_t, Placement> lastPlacements;
     const json& events = document["events"];
+    std::optional<bool> framed;
     for (std::size_t index = 0; index < events.size(); ++index) {
         const EventReader reader(events[index], origin, index, screenUnits);
-        const double time = reader.Number("t");
-        if (time < 0.0) {
-            reader.Fail("\"t\" is negative");
+        const double time = reader.Seconds("t");
+        const std::int64_t frame = reader.Frame();
+        if (framed && *framed != (frame >= 0)) {
+            reader.Fail("\"frame\" is given on every event or on none");
         }
+        framed = frame >= 0;
         const std::string type = reader.Text("type");
         const std::optional<std::int64_t> finger = reader.Finger();
         const int button = reader.Button();
         const std::int64_t pointerKey = finger.value_or(-1);
+        auto push = [&](bool units, double at, const PlatformEvent& event) {
+            if (entries_.size() >= MaxEvents) {
+                reader.Fail("the timeline expands to more than " + std::to_string(MaxEvents) + " events");
+            }
+            entries_.push_back({at, frame, event, units, index});
+        };
         auto addIn = [&](bool units, double at, const PlatformEvent& event) {
-            entries_.push_back({at, event, units});
+            push(units, at, event);
             lastPlacements[pointerKey] = {event.position, units};
         };
         auto add = [&](double at, const PlatformEvent& event) { addIn(reader.ScreenUnits(), at, event); };
@@ -204,10 +273,7 @@ void InputTimeline::Parse(const json& document, std::string_view origin) {
             }
             add(time, PointerEvent(Kind::MouseDown, Kind::FingerDown, finger, button, position));
             if (type == "tap") {
-                const double duration = reader.Number("duration", 0.0);
-                if (duration < 0.0) {
-                    reader.Fail("\"duration\" is negative");
-                }
+                const double duration = reader.Seconds("duration", 0.0);
                 add(time + duration, PointerEvent(Kind::MouseUp, Kind::FingerUp, finger, button, position));
             }
         } else if (type == "release") {
@@ -221,13 +287,10 @@ void InputTimeline::Parse(const json& document, std::string_view origin) {
         } else if (type == "drag") {
             const Vector2 from = reader.RequiredPosition("from");
             const Vector2 to = reader.RequiredPosition("to");
-            const double duration = reader.Number("duration");
+            const double duration = reader.Seconds("duration");
             const double steps = reader.Number("steps", 10.0);
-            if (duration < 0.0) {
-                reader.Fail("\"duration\" is negative");
-            }
-            if (steps < 1.0 || steps != std::floor(steps)) {
-                reader.Fail("\"steps\" is a whole number of at least 1");
+            if (steps < 1.0 || steps > MaxDragSteps || steps != std::floor(steps)) {
+                reader.Fail("\"steps\" is a whole number of 1 to " + EventReader::Limit(MaxDragSteps));
             }
             add(time, PointerEvent(Kind::MouseDown, Kind::FingerDown, finger, button, from));
             const int count = static_cast<int>(steps);
@@ -244,27 +307,64 @@ void InputTimeline::Parse(const json& document, std::string_view origin) {
                 reader.Fail("unknown key \"" + name + "\"");
             }
             if (type != "key_up") {
-                entries_.push_back({time, KeyEvent(Kind::KeyDown, *key), false});
+                push(false, time, KeyEvent(Kind::KeyDown, *key));
             }
             if (type != "key_down") {
-                entries_.push_back({time, KeyEvent(Kind::KeyUp, *key), false});
+                push(false, time, KeyEvent(Kind::KeyUp, *key));
             }
         } else {
             reader.Fail("unknown type \"" + type + "\"");
         }
     }
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    if (framed.value_or(false)) {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+    } else {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    }
+    CheckFingers(origin);
+}
+
+void InputTimeline::CheckFingers(std::string_view origin) const {
+    // The fingers down at each moment of the timeline, at most MaxFingers of them.
+    std::vector<std::int64_t> down;
+    down.reserve(MaxFingers + 1);
+    for (const Entry& entry : entries_) {
+        const auto found = std::find(down.begin(), down.end(), entry.event.finger);
+        if (entry.event.kind == Kind::FingerDown && found == down.end()) {
+            down.push_back(entry.event.finger);
+            if (down.size() > MaxFingers) {
+                throw Base::FormatException(std::string(origin) + ": event " + std::to_string(entry.source) +
+                                            ": more than " + std::to_string(MaxFingers) + " fingers are down at once");
+            }
+        } else if (entry.event.kind == Kind::FingerUp && found != down.end()) {
+            down.erase(found);
+        }
+    }
 }
 
 void InputTimeline::Poll(std::vector<PlatformEvent>& events) {
     // A little slack, so that an event at 0.1 s is not missed by a clock summing 1/60 s steps.
     const double now = Time::GameTimeAsDouble() + 1e-6;
-    for (; next_ < entries_.size() && entries_[next_].time <= now; ++next_) {
-        PlatformEvent event = entries_[next_].event;
-        if (entries_[next_].screenUnits) {
-            event.position = Vector2::Scale(
-                event.position, Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+    const std::int64_t frame = Time::FrameCount();
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    std::size_t fingersDown = 0;
+    for (; next_ < entries_.size(); ++next_) {
+        const Entry& entry = entries_[next_];
+        if (entry.frame >= 0 ? entry.frame > frame : entry.time > now) {
+            break;
         }
+        // A frame takes at most MaxFingers touches; the next one waits for the next frame.
+        if (entry.event.kind == Kind::FingerDown && ++fingersDown > MaxFingers) {
+            break;
+        }
+        PlatformEvent event = entry.event;
+        if (entry.screenUnits) {
+            event.position = Vector2::Scale(event.position, Vector2(width, height));
+        }
+        event.position = Vector2(std::min(event.position.x, width), std::min(event.position.y, height));
         events.push_back(event);
     }
 }

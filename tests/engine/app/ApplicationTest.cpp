@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
+#include "AppTestSupport.h"
 #include "base/Exceptions.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
@@ -63,24 +64,56 @@ TEST(AppOptionsTest, RejectsBadCommandLinesNamingTheOption) {
     }
 }
 
+TEST(AppOptionsTest, RefusesValuesOutOfRangeAndFilesUsedTwice) {
+    const std::string input = (TestFolder("aircombat-options-") += ".json").string();
+    std::ofstream(input) << "{}";
+    const std::string sameInput =
+        (std::filesystem::path(input).parent_path() / "." / std::filesystem::path(input).filename()).string();
+    struct Case {
+        std::vector<std::string_view> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--fps", "1e-10"}, "error: --fps is out of range: 1e-10 (1 to 1000)"},
+        {{"--fps", "5000"}, "--fps is out of range: 5000"},
+        {{"--fps", "inf"}, "--fps is out of range"},
+        {{"--seconds", "1e300"}, "error: --seconds is out of range: 1e300 (0 to 10000000)"},
+        {{"--seconds", "nan"}, "--seconds is out of range"},
+        {{"--input", input, "--trace", input}, "error: --trace would overwrite the file that --input reads"},
+        {{"--input", input, "--record", input}, "error: --record would overwrite the file that --input reads"},
+        {{"--replay", input, "--trace", sameInput}, "--trace would overwrite the file that --replay reads"},
+        {{"--trace", "out.jsonl", "--record", "./out.jsonl"}, "error: --record names the same file as --trace"},
+        {{"--replay", input, "--record", "r.json"}, "error: --record cannot be combined with --replay"},
+        {{"--replay", input, "--seed", "3"}, "error: --seed cannot be combined with --replay: the recording sets it"},
+        {{"--replay", input, "--fps", "30"}, "--fps cannot be combined with --replay"},
+        {{"--replay", input, "--input", "other.json"}, "--input cannot be combined with --replay"},
+        {{"--replay", input, "--watch"}, "--watch cannot be combined with --replay"},
+        {{"--watch", "--record", "r.json"}, "--watch cannot be combined with --record"},
+        {{"--record", ""}, "--record needs a file name"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.message);
+        try {
+            Parse(test.arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const Base::ArgumentException& error) {
+            EXPECT_NE(std::string(error.what()).find(test.message), std::string::npos) << error.what();
+        }
+    }
+    std::filesystem::remove(input);
+}
+
 TEST(AppOptionsTest, UsageListsEveryOption) {
     const std::string usage = AppOptions::Usage("aircombat");
-    for (const char* option :
-         {"--help", "--headless", "--seconds", "--frames", "--fps", "--seed", "--trace", "--input", "--scene"}) {
+    for (const char* option : {"--help", "--headless", "--seconds", "--frames", "--fps", "--seed", "--trace", "--input",
+                               "--scene", "--record", "--replay", "--watch"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
 
 class ApplicationTest : public CoreTest {
 protected:
-    int Run(std::vector<std::string> arguments) {
-        std::string program = "aircombat";
-        std::vector<char*> argv{program.data()};
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        return Application::Run(static_cast<int>(argv.size()), argv.data(), out, err);
-    }
+    int Run(std::vector<std::string> arguments) { return RunApplication(std::move(arguments), out, err); }
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -184,6 +217,30 @@ TEST_F(ApplicationTest, PlaysAScriptedInputTimeline) {
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--input", file.string()}), 1);
     EXPECT_NE(err.str().find(file.string()), std::string::npos) << err.str();
     std::filesystem::remove(file);
+}
+
+TEST_F(ApplicationTest, AnOutputThatCannotBeWrittenFailsTheRun) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
+    SceneManager::AddScene({"Start", [] { GameObject::Create("something"); }});
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--trace", "/dev/full"}), 1);
+    EXPECT_NE(err.str().find("the trace could not be written to /dev/full"), std::string::npos) << err.str();
+
+    err.str("");
+    SceneManager::AddScene({"Start", [] {}});
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--record", "/dev/full"}), 1);
+    EXPECT_NE(err.str().find("/dev/full: the recording cannot be written"), std::string::npos) << err.str();
+
+    err.str("");
+    SceneManager::AddScene({"Start", [] {}});
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--trace", "/no/such/folder/trace.jsonl"}), 1);
+    EXPECT_NE(err.str().find("cannot open the trace file /no/such/folder/trace.jsonl"), std::string::npos) << err.str();
+}
+
+TEST_F(ApplicationTest, TheTraceOfDashGoesToTheStandardOutput) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
+    SceneManager::AddScene({"Start", [] { GameObject::Create("something"); }});
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--trace", "-"}), 0);
+    EXPECT_NE(out.str().find(R"("event":"created","name":"something")"), std::string::npos) << out.str();
 }
 
 }  // namespace
