@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     try {
         Engine::BuildList::Install();
         DemoScene::Register();
-        game.Apply(std::cout);
+        Engine::Application::SetProgramSetup([&game] { game.Apply(std::cout); });
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -12,6 +13,7 @@
 
 #include "base/Exceptions.h"
 #include "engine/app/AppOptions.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/EngineServices.h"
 #include "engine/app/GameWindow.h"
 #include "engine/audio/AudioSystem.h"
@@ -50,6 +52,11 @@ void RunHeadless(std::optional<std::int64_t> frames, float frameTime) {
 std::string& ProgramUsage() {
     static std::string usage;
     return usage;
+}
+
+std::function<void()>& ProgramSetup() {
+    static std::function<void()> setup;
+    return setup;
 }
 
 std::string Usage(std::string_view program) {
@@ -97,6 +104,8 @@ private:
 
 void Application::SetProgramUsage(std::string usage) { ProgramUsage() = std::move(usage); }
 
+void Application::SetProgramSetup(std::function<void()> setup) { ProgramSetup() = std::move(setup); }
+
 int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     const std::string_view program = argc > 0 ? argv[0] : "aircombat";
     std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -119,6 +128,11 @@ int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& er
         return 0;
     }
     try {
+        // The engine's systems, destroyed after the window and the scripted input.
+        const EngineContext context;
+        if (ProgramSetup()) {
+            ProgramSetup()();
+        }
         if (options.trace) {
             Trace::OpenFile(*options.trace);
         }

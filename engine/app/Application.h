@@ -1,8 +1,9 @@
 #pragma once
 // Runs the engine from the command line: parses the options, opens the trace, seeds the random
-// source, loads scene 0 of the build list (or the one --scene names) and runs the frame loop; at
-// a clean quit tears the world down and saves the preferences. The caller sets the build list
-// first.
+// source, builds the engine context, loads scene 0 of the build list (or the one --scene names)
+// and runs the frame loop; at a clean quit tears the world down, saves the preferences and
+// destroys the context. The caller sets the build list first.
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -17,6 +18,9 @@ public:
     // Help lines for the program's own options (which it takes out of the arguments before Run),
     // listed after the engine's.
     static void SetProgramUsage(std::string usage);
+    // The program's own set-up (objects of its options), run once the engine context exists,
+    // before the trace opens and the first scene loads; an exception from it fails the run.
+    static void SetProgramSetup(std::function<void()> setup);
 };
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #pragma once
 // The input service in the frame loop. In the input phase it starts the frame's state, applies
 // the queued events and those of every source in order, then reports fingers to the gesture
-// service and pointer presses to colliders. Made, and added to the frame loop, on first use.
+// service and pointer presses to colliders. The engine context owns it and adds it to the frame
+// loop.
 #include <vector>
 
+#include "engine/core/ContextSlot.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/input/ColliderPointerEvents.h"
 #include "engine/input/InputState.h"
@@ -14,7 +16,12 @@ class InputSource;
 
 class InputSystem final : public EngineSystem {
 public:
-    static InputSystem& Instance();
+    // The context's input.
+    static InputSystem& Instance() { return ContextSlot<InputSystem>::Get(); }
+
+    InputSystem() = default;
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
 
     void ReadInput() override;
     void WorldReset() override;
@@ -28,9 +35,6 @@ public:
     void QueueEvent(const PlatformEvent& event);
 
 private:
-    InputSystem() = default;
-    ~InputSystem() override = default;
-
     InputState state_;
     ColliderPointerEvents pointerEvents_;
     std::vector<InputSource*> sources_;

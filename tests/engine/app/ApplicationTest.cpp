@@ -11,6 +11,7 @@
 #include "base/Exceptions.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
+#include "engine/app/EngineContext.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/DisplayOptions.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine::Testing {
 namespace {
@@ -71,8 +73,17 @@ TEST(AppOptionsTest, UsageListsEveryOption) {
     }
 }
 
+// Application builds the engine context of its run, as in a program: the test's own is stopped.
 class ApplicationTest : public CoreTest {
 protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        StopEngine();
+    }
+    void TearDown() override {
+        RestartEngine();
+        CoreTest::TearDown();
+    }
     int Run(std::vector<std::string> arguments) {
         std::string program = "aircombat";
         std::vector<char*> argv{program.data()};
@@ -111,9 +122,10 @@ TEST_F(ApplicationTest, HelpAndErrorsListTheProgramsOwnOptionsAfterTheEngines) {
 TEST_F(ApplicationTest, RunsTheStartSceneForTheFramesAskedAndTearsDownAtQuit) {
     PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
     static int frames = 0;
-    frames = 0;
+    static int destroyed = 0;
     struct Counter : Component {
         void Update() override { ++frames; }
+        void OnDestroy() override { ++destroyed; }
     };
     SceneManager::AddScene({"Start", [] { GameObject::Create("counter").AddComponent<Counter>(); }});
     struct Case {
@@ -129,11 +141,36 @@ TEST_F(ApplicationTest, RunsTheStartSceneForTheFramesAskedAndTearsDownAtQuit) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.frames);
         frames = 0;
+        destroyed = 0;
         EXPECT_EQ(Run(test.arguments), 0);
         EXPECT_EQ(frames, test.frames);
-        EXPECT_EQ(GameObject::Find("counter"), nullptr) << "the world is torn down at the quit";
+        EXPECT_EQ(destroyed, 1) << "the world is torn down at the quit";
+        EXPECT_FALSE(EngineContext::Exists()) << "the run's engine context ends with it";
         SceneManager::AddScene({"Start", [] { GameObject::Create("counter").AddComponent<Counter>(); }});
     }
+}
+
+TEST_F(ApplicationTest, TheProgramSetupRunsInTheEngineOfTheRun) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
+    static int updates = 0;
+    updates = 0;
+    struct Session : Component {
+        void Update() override { ++updates; }
+    };
+    Application::SetProgramSetup([] {
+        GameObject& session = GameObject::Create("session");
+        session.AddComponent<Session>();
+        Object::DontDestroyOnLoad(session);
+    });
+    SceneManager::AddScene({"Start", [] {}});
+    EXPECT_EQ(Run({"--headless", "--frames", "3"}), 0);
+    EXPECT_EQ(updates, 3);
+
+    Application::SetProgramSetup([] { throw Base::InvalidOperationException("no session today"); });
+    SceneManager::AddScene({"Start", [] {}});
+    EXPECT_EQ(Run({"--headless", "--frames", "1"}), 1);
+    EXPECT_NE(err.str().find("error: no session today"), std::string::npos) << err.str();
+    Application::SetProgramSetup({});
 }
 
 TEST_F(ApplicationTest, StartsFromTheSceneNamedOnTheCommandLine) {
