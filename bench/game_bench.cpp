@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/EngineContext.h"
 #include "engine/app/EngineServices.h"
 #include "engine/app/GameWindow.h"
 #include "engine/core/MemoryPrefsStore.h"
@@ -129,4 +130,13 @@ BENCHMARK(BM_RenderedGameFrame)->Unit(benchmark::kMillisecond)->UseManualTime()-
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const Engine::EngineContext context;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -168,6 +169,7 @@ BENCHMARK(Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawBullet)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
+    const Engine::EngineContext context;
     benchmark::Initialize(&argc, argv);
     Summary reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

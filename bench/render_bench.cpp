@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
@@ -211,4 +212,13 @@ BENCHMARK(BM_DogfightFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTi
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const Engine::EngineContext context;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

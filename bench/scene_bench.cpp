@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/EngineContext.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
@@ -238,4 +239,13 @@ BENCHMARK(FromFile)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 BENCHMARK(InCode)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainJson)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const Engine::EngineContext context;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

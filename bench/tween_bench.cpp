@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineContext.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweens.h"
@@ -119,6 +120,7 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const Engine::EngineContext context;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -19,7 +19,7 @@ engine/input     engine/physics engine/render
 engine/ui        engine/input
 engine/tween     engine/ui
 engine/scene     engine/physics
-engine/app       engine/audio engine/ui
+engine/app       engine/audio engine/tween
 engine           engine/app engine/scene engine/tween
 helper           engine numerics
 localization     helper

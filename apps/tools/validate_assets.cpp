@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/EngineContext.h"
 #include "engine/app/EngineServices.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/scene/AssetValidator.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "validate_assets: %s is not a folder\n", root.string().c_str());
         return 2;
     }
+    const Engine::EngineContext context;
     Engine::EngineServices::Install();  // the built-in meshes, sprites, clips and layer names
     const Engine::AssetValidator::Report report = Engine::AssetValidator::Validate(root);
     for (const std::string& error : report.errors) {

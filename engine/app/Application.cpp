@@ -12,6 +12,7 @@
 
 #include "base/Exceptions.h"
 #include "engine/app/AppOptions.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/EngineServices.h"
 #include "engine/app/GameWindow.h"
 #include "engine/app/SessionModes.h"
@@ -113,6 +114,8 @@ int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& er
         out << Usage(program);
         return 0;
     }
+    // The engine's systems, destroyed after the session, the window and the scripted input.
+    const EngineContext context;
     std::unique_ptr<SessionModes> session;
     int startScene = 0;
     try {

@@ -7,11 +7,9 @@
 #include "engine/audio/GameSounds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/ProceduralMeshes.h"
 #include "engine/ui/ProceduralSprites.h"
-#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 namespace {
@@ -37,8 +35,6 @@ void EngineServices::Install() {
     GameSounds::RegisterAll();
     ProceduralMeshes::RegisterAll();
     LoadLayerNames();
-    InputSystem::Instance().PointerEvents().SetBlocker(
-        [](Vector2 screenPoint) { return UiSystem::Instance().Raycast(screenPoint) != nullptr; });
 }
 
 }  // namespace Engine

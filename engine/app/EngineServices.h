@@ -1,7 +1,6 @@
 #pragma once
-// Wires the engine's services together before the first scene loads: the built-in sprites, sounds
-// and meshes become named assets, the project's layer names come from assets/layers.json, and a
-// press on a UI pointer target does not reach the colliders behind it.
+// Registers the engine's shared assets before the first scene loads: the built-in sprites, sounds
+// and meshes become named assets, and the project's layer names come from assets/layers.json.
 namespace Engine {
 
 class EngineServices {

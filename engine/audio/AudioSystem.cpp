@@ -2,12 +2,6 @@
 
 namespace Engine {
 
-AudioSystem& AudioSystem::Instance() {
-    // Never destroyed: sources may still stop during the program's exit.
-    static AudioSystem* const instance = new AudioSystem();
-    return *instance;
-}
-
 void AudioSystem::Replace(std::unique_ptr<OpenAlOutput> output) {
     output_ = std::move(output);
     ++generation_;

@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "engine/audio/OpenAlOutput.h"
+#include "engine/core/ContextSlot.h"
 
 namespace Engine {
 
 class AudioSystem {
 public:
-    static AudioSystem& Instance();
+    // The context's audio.
+    static AudioSystem& Instance() { return ContextSlot<AudioSystem>::Get(); }
 
     // Opens the default device; false (and silence) when there is none.
     bool OpenDefaultDevice();
@@ -24,8 +26,6 @@ public:
     std::uint64_t OutputGeneration() const { return generation_; }
 
 private:
-    AudioSystem() = default;
-
     void Replace(std::unique_ptr<OpenAlOutput> output);
 
     std::unique_ptr<OpenAlOutput> output_;

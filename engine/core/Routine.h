@@ -19,6 +19,17 @@ namespace Engine {
 class Component;
 struct RoutineSlot;
 
+namespace Detail {
+
+// A component type, whose object a routine with it as first argument belongs to. Tested by pointer
+// conversion, which also answers for a lambda's closure while it is still incomplete (in its body).
+template <class T>
+using UnqualifiedPointer = std::add_pointer_t<std::remove_cvref_t<T>>;
+template <class T>
+concept RoutineOwner = std::is_convertible_v<UnqualifiedPointer<T>, UnqualifiedPointer<Component>>;
+
+}  // namespace Detail
+
 class Routine {
 public:
     struct promise_type {
@@ -27,19 +38,16 @@ public:
         Component* self = nullptr;
 
         promise_type() = default;
-        // Sees the coroutine's arguments, the object first for a member routine. Compilers differ
-        // in how they pass that object (g++ 12 as a reference type, and without derived-to-base
-        // conversions), so one template takes any first argument and tests its type.
-        // (A captureless coroutine lambda must be called as a lambda, not through a function
-        // pointer: g++ then passes its closure as a null reference. Use a function instead.)
-        template <class First, class... Rest>
-        explicit promise_type(First& first, const Rest&... /*rest*/) {
-            using Type = std::remove_cvref_t<First>;
-            if constexpr (std::is_base_of_v<Component, Type>) {
-                // A const member routine belongs to its object too; the scheduler only links it in.
-                self = const_cast<Type*>(&first);
-            }
-        }
+        // Sees the coroutine's arguments when the first is a component: the object of a member
+        // routine, or a function's first parameter. Compilers differ in how they pass that object
+        // (g++ 12 as a reference to the derived type, without derived-to-base conversions), so a
+        // template takes any component type. Any other first argument leaves this constructor out
+        // and the promise is made without arguments, so a lambda's closure is never bound (g++
+        // passes a captureless coroutine lambda called through a function pointer a null one).
+        template <Detail::RoutineOwner First, class... Rest>
+        explicit promise_type(First& first, const Rest&... /*rest*/)
+            // A const member routine belongs to its object too; the scheduler only links it in.
+            : self(const_cast<Detail::UnqualifiedPointer<First>>(&first)) {}
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

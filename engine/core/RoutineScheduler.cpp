@@ -9,12 +9,6 @@
 
 namespace Engine {
 
-RoutineScheduler& RoutineScheduler::Instance() {
-    // Never destroyed: completions held by other statics may still unlink from it at exit.
-    static RoutineScheduler* const scheduler = new RoutineScheduler();
-    return *scheduler;
-}
-
 std::string_view RoutineScheduler::OwnerName(const RoutineSlot& slot) {
     return slot.owner != nullptr ? std::string_view(slot.owner->Name()) : std::string_view();
 }

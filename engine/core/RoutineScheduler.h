@@ -5,6 +5,7 @@
 #include <deque>
 #include <string_view>
 
+#include "engine/core/ContextSlot.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/core/RoutineQueue.h"
@@ -16,7 +17,8 @@ class Component;
 
 class RoutineScheduler {
 public:
-    static RoutineScheduler& Instance();
+    // The context's scheduler.
+    static RoutineScheduler& Instance() { return ContextSlot<RoutineScheduler>::Get(); }
 
     // Runs the routine at once up to its first wait, on the component it belongs to (Routine.h).
     // An inactive or destroyed starter or owner cannot run routines: the routine is dropped with

@@ -115,6 +115,8 @@ void Runtime::AddSystem(EngineSystem& system) { State().systems.push_back(&syste
 
 void Runtime::RemoveSystem(EngineSystem& system) { std::erase(State().systems, &system); }
 
+std::span<EngineSystem* const> Runtime::Systems() { return State().systems; }
+
 void Runtime::Reset() {
     World& world = World::Instance();
     world.DestroyScene(true);

@@ -16,6 +16,7 @@
 //  12. a requested scene load
 // Routines woken by a completion resume right after the phase in which it happened.
 #include <cstdint>
+#include <span>
 
 namespace Engine {
 
@@ -40,9 +41,12 @@ public:
     static void Quit();
     static bool QuitRequested();
 
-    // Systems run in the order they were added; the caller keeps them alive until removed.
+    // Systems run in the order they were added (the engine context adds its own in its written
+    // order); the caller keeps them alive until removed.
     static void AddSystem(EngineSystem& system);
     static void RemoveSystem(EngineSystem& system);
+    // The added systems in the order each phase runs them.
+    static std::span<EngineSystem* const> Systems();
 
     // Validate mode (tests): after every frame the world's and the routine scheduler's structures
     // are walked, and a broken invariant aborts the run with its description.

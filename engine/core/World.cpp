@@ -23,12 +23,6 @@ void TraceObject(std::string_view event, const GameObject& object) {
 
 }  // namespace
 
-World& World::Instance() {
-    // Never destroyed: objects may still be referenced by other statics at exit.
-    static World* const world = new World();
-    return *world;
-}
-
 GameObject& World::CreateObject(std::string name) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), false));
     object->state_ = batchStarts_.empty() ? ObjectState::Live : ObjectState::Building;

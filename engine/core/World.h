@@ -1,20 +1,22 @@
 #pragma once
 // The engine's scene objects in creation order, and the lifecycle rules applied to them:
-// waking, enabling, per-frame dispatch, deferred and timed destruction. One world per process;
-// the frame loop (Runtime) drives it.
+// waking, enabling, per-frame dispatch, deferred and timed destruction. The engine context owns
+// the one world; the frame loop (Runtime) drives it.
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ContextSlot.h"
 #include "engine/core/GameObject.h"
 
 namespace Engine {
 
 class World {
 public:
-    static World& Instance();
+    // The context's world.
+    static World& Instance() { return ContextSlot<World>::Get(); }
 
     GameObject& CreateObject(std::string name);
     std::unique_ptr<GameObject> CreateAssetObject(std::string name);

@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Runtime.h"
 #include "engine/input/GestureService.h"
 #include "engine/input/InputSource.h"
 
 namespace Engine {
-
-InputSystem& InputSystem::Instance() {
-    // Never destroyed: sources and components may still call it during the program's exit.
-    static InputSystem* const instance = [] {
-        auto* system = new InputSystem();
-        Runtime::AddSystem(*system);
-        return system;
-    }();
-    return *instance;
-}
 
 void InputSystem::ReadInput() {
     state_.BeginFrame();

@@ -1,10 +1,12 @@
 #pragma once
 // The input service in the frame loop. In the input phase it starts the frame's state, applies
 // the queued events and those of every source in order, then reports fingers to the gesture
-// service and pointer presses to colliders. Made, and added to the frame loop, on first use.
+// service and pointer presses to colliders. The engine context owns it and adds it to the frame
+// loop.
 #include <functional>
 #include <vector>
 
+#include "engine/core/ContextSlot.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/input/ColliderPointerEvents.h"
 #include "engine/input/InputState.h"
@@ -15,7 +17,12 @@ class InputSource;
 
 class InputSystem final : public EngineSystem {
 public:
-    static InputSystem& Instance();
+    // The context's input.
+    static InputSystem& Instance() { return ContextSlot<InputSystem>::Get(); }
+
+    InputSystem() = default;
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
 
     void ReadInput() override;
     void WorldReset() override;
@@ -32,9 +39,6 @@ public:
     void SetQueueObserver(std::function<void(std::vector<PlatformEvent>& queued)> observer);
 
 private:
-    InputSystem() = default;
-    ~InputSystem() override = default;
-
     InputState state_;
     ColliderPointerEvents pointerEvents_;
     std::vector<InputSource*> sources_;

@@ -1,20 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/detail/PhysicsScene.h"
 
 namespace Engine {
-
-PhysicsWorld& PhysicsWorld::Instance() {
-    // Never destroyed: components may leave the scene during the program's exit.
-    static PhysicsWorld* const instance = [] {
-        auto* world = new PhysicsWorld();
-        Runtime::AddSystem(*world);
-        return world;
-    }();
-    return *instance;
-}
 
 PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<PhysicsDetail::PhysicsScene>()) {}
 

@@ -1,8 +1,10 @@
 #pragma once
 // The physics service in the frame loop: each physics step simulates the scene and then
-// reports the contacts that began or ended. Made, and added to the frame loop, on first use.
+// reports the contacts that began or ended. The engine context owns it and adds it to the frame
+// loop.
 #include <memory>
 
+#include "engine/core/ContextSlot.h"
 #include "engine/core/EngineSystem.h"
 
 namespace Engine {
@@ -13,7 +15,13 @@ class PhysicsScene;
 
 class PhysicsWorld final : public EngineSystem {
 public:
-    static PhysicsWorld& Instance();
+    // The context's physics.
+    static PhysicsWorld& Instance() { return ContextSlot<PhysicsWorld>::Get(); }
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void SimulatePhysics() override;
     void ReportContacts() override;
@@ -22,9 +30,6 @@ public:
     PhysicsDetail::PhysicsScene& Scene() { return *scene_; }
 
 private:
-    PhysicsWorld();
-    ~PhysicsWorld() override;
-
     std::unique_ptr<PhysicsDetail::PhysicsScene> scene_;
 };
 

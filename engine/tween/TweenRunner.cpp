@@ -12,7 +12,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Punch.h"
-#include "engine/tween/TweenSystem.h"
 
 namespace Engine {
 namespace {
@@ -65,12 +64,6 @@ TweenValue FinalValue(const TweenState& state) {
 }
 
 }  // namespace
-
-TweenRunner& TweenRunner::Instance() {
-    static TweenRunner runner;
-    TweenSystem::Install();
-    return runner;
-}
 
 TweenRunner::TweenRunner() = default;
 TweenRunner::~TweenRunner() = default;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Completion.h"
+#include "engine/core/ContextSlot.h"
 #include "engine/core/ObjectLife.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenProperty.h"
@@ -27,9 +28,10 @@ class Object;
 
 class TweenRunner {
 public:
-    // The engine's pool, advanced once per frame in the tween phase.
-    static TweenRunner& Instance();
+    // The context's pool, advanced once per frame in the tween phase (TweenSystem).
+    static TweenRunner& Instance() { return ContextSlot<TweenRunner>::Get(); }
 
+    TweenRunner();
     ~TweenRunner();
     TweenRunner(const TweenRunner&) = delete;
     TweenRunner& operator=(const TweenRunner&) = delete;
@@ -57,8 +59,6 @@ public:
 
 private:
     friend class Tween;
-
-    TweenRunner();
 
     using State = TweenState;
 

@@ -9,7 +9,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 namespace {
@@ -30,10 +29,7 @@ void Canvas::Describe(FieldTable& table) {
         .Add("worldCamera", &Canvas::worldCamera_);
 }
 
-void Canvas::OnEnable() {
-    UiSystem::Instance();
-    EnabledCanvases().push_back(this);
-}
+void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
 
 void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 

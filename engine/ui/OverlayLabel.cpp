@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/Font.h"
-#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 namespace {
@@ -24,10 +23,7 @@ void OverlayLabel::Describe(FieldTable& table) {
 
 const std::vector<OverlayLabel*>& OverlayLabel::Enabled() { return EnabledLabels(); }
 
-void OverlayLabel::OnEnable() {
-    UiSystem::Instance();
-    EnabledLabels().push_back(this);
-}
+void OverlayLabel::OnEnable() { EnabledLabels().push_back(this); }
 
 void OverlayLabel::OnDisable() { std::erase(EnabledLabels(), this); }
 

@@ -5,10 +5,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
@@ -84,17 +82,6 @@ const Graphic* TopTarget(const Canvas& canvas, Vector2 canvasPoint) {
 }
 
 }  // namespace
-
-UiSystem& UiSystem::Instance() {
-    // Never destroyed: components may still call it during the program's exit.
-    static UiSystem* const instance = [] {
-        InputSystem::Instance();  // the pointer state must be read before this system routes it
-        auto* system = new UiSystem();
-        Runtime::AddSystem(*system);
-        return system;
-    }();
-    return *instance;
-}
 
 Graphic* UiSystem::Raycast(Vector2 screenPoint) const {
     const Graphic* top = nullptr;

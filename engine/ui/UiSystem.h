@@ -9,13 +9,15 @@
 // again (a Button's click); its PointerHandlers get the press, drags, release and click with their
 // data (see PointerHandler). In the render phase it builds the frame's draw lists: world texts
 // first, then the screen-space canvases, then the overlay labels; and one list per world-space
-// canvas, which the cameras draw. Made, and added to the frame loop, on first use.
+// canvas, which the cameras draw. The engine context owns it and adds it to the frame loop after
+// the input service, whose pointer state it routes.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ContextSlot.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -33,7 +35,12 @@ class Graphic;
 
 class UiSystem final : public EngineSystem, public UiFrameSource {
 public:
-    static UiSystem& Instance();
+    // The context's UI.
+    static UiSystem& Instance() { return ContextSlot<UiSystem>::Get(); }
+
+    UiSystem() = default;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
 
     void ReadInput() override;
     void Render() override;
@@ -66,9 +73,6 @@ public:
 
 private:
     enum class PointerMoment { Press, Drag, Release, Click };
-
-    UiSystem() = default;
-    ~UiSystem() override = default;
 
     void BeginPress(Vector2 point);
     void MovePress(Vector2 point);

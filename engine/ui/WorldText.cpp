@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 namespace {
@@ -37,10 +36,7 @@ void WorldText::Describe(FieldTable& table) {
 
 const std::vector<WorldText*>& WorldText::Enabled() { return EnabledTexts(); }
 
-void WorldText::OnEnable() {
-    UiSystem::Instance();
-    EnabledTexts().push_back(this);
-}
+void WorldText::OnEnable() { EnabledTexts().push_back(this); }
 
 void WorldText::OnDisable() { std::erase(EnabledTexts(), this); }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/EngineContext.h"
 #include "engine/core/AssetRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldTable.h"
@@ -104,6 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)registered;
+    // The engine's systems for every input; never destroyed, since the fuzzer may exit from anywhere.
+    static const Engine::EngineContext* const context = new Engine::EngineContext();
+    (void)context;
     const bool asTemplate = (data[0] & 1) != 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {

@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/AirRadarIndicator.h"
+#include "tests/support/TestEngine.h"
 
 namespace GameTesting {
 
@@ -31,7 +32,7 @@ void HudTest::SetUp() {
 }
 
 void HudTest::TearDown() {
-    Engine::Runtime::Reset();
+    Engine::Testing::RestartEngine();
     Engine::TemplateLibrary::Clear();
     Engine::Trace::Close();
     Engine::PlayerPrefs::UseStore(std::make_unique<Engine::MemoryPrefsStore>());

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/TestEngine.h"
 
 namespace Vesk::Helper::Testing {
 
@@ -33,7 +34,7 @@ void HelperTest::SetUp() {
 }
 
 void HelperTest::TearDown() {
-    Engine::Runtime::Reset();
+    Engine::Testing::RestartEngine();
     Engine::Trace::Close();
     Engine::TemplateLibrary::Clear();
     Engine::Resources::SetRoot(AC_ASSETS_DIR);

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SystemLanguage.h"
+#include "tests/support/TestEngine.h"
 
 namespace Vesk::Helper::Testing {
 
@@ -20,7 +21,7 @@ void LocalizationTest::SetUp() {
 }
 
 void LocalizationTest::TearDown() {
-    Engine::Runtime::Reset();
+    Engine::Testing::RestartEngine();
     Engine::Resources::SetRoot(AC_ASSETS_DIR);
     Engine::PlayerPrefs::UseStore(std::make_unique<Engine::MemoryPrefsStore>());
     Engine::SystemLanguage::SetOverride("");

@@ -12,6 +12,7 @@
 #include "base/Exceptions.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
+#include "engine/app/EngineContext.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/DisplayOptions.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine::Testing {
 namespace {
@@ -111,8 +113,17 @@ TEST(AppOptionsTest, UsageListsEveryOption) {
     }
 }
 
+// Application builds the engine context of its run, as in a program: the test's own is stopped.
 class ApplicationTest : public CoreTest {
 protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        StopEngine();
+    }
+    void TearDown() override {
+        RestartEngine();
+        CoreTest::TearDown();
+    }
     int Run(std::vector<std::string> arguments) { return RunApplication(std::move(arguments), out, err); }
     std::ostringstream out;
     std::ostringstream err;
@@ -144,9 +155,10 @@ TEST_F(ApplicationTest, HelpAndErrorsListTheProgramsOwnOptionsAfterTheEngines) {
 TEST_F(ApplicationTest, RunsTheStartSceneForTheFramesAskedAndTearsDownAtQuit) {
     PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
     static int frames = 0;
-    frames = 0;
+    static int destroyed = 0;
     struct Counter : Component {
         void Update() override { ++frames; }
+        void OnDestroy() override { ++destroyed; }
     };
     SceneManager::AddScene({"Start", [] { GameObject::Create("counter").AddComponent<Counter>(); }});
     struct Case {
@@ -162,11 +174,41 @@ TEST_F(ApplicationTest, RunsTheStartSceneForTheFramesAskedAndTearsDownAtQuit) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.frames);
         frames = 0;
+        destroyed = 0;
         EXPECT_EQ(Run(test.arguments), 0);
         EXPECT_EQ(frames, test.frames);
-        EXPECT_EQ(GameObject::Find("counter"), nullptr) << "the world is torn down at the quit";
+        EXPECT_EQ(destroyed, 1) << "the world is torn down at the quit";
+        EXPECT_FALSE(EngineContext::Exists()) << "the run's engine context ends with it";
         SceneManager::AddScene({"Start", [] { GameObject::Create("counter").AddComponent<Counter>(); }});
     }
+}
+
+TEST_F(ApplicationTest, TheProgramSetupRunsInTheEngineOfTheRun) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
+    static int updates = 0;
+    updates = 0;
+    struct Session : Component {
+        void Update() override { ++updates; }
+    };
+    ProgramSetup program;
+    program.setup = [](const std::vector<std::string>&) {
+        GameObject& session = GameObject::Create("session");
+        session.AddComponent<Session>();
+        Object::DontDestroyOnLoad(session);
+    };
+    Application::SetProgram(program);
+    SceneManager::AddScene({"Start", [] {}});
+    EXPECT_EQ(Run({"--headless", "--frames", "3"}), 0);
+    EXPECT_EQ(updates, 3);
+
+    program.setup = [](const std::vector<std::string>&) {
+        throw Base::InvalidOperationException("no session today");
+    };
+    Application::SetProgram(program);
+    SceneManager::AddScene({"Start", [] {}});
+    EXPECT_EQ(Run({"--headless", "--frames", "1"}), 1);
+    EXPECT_NE(err.str().find("error: no session today"), std::string::npos) << err.str();
+    Application::SetProgram({});
 }
 
 TEST_F(ApplicationTest, StartsFromTheSceneNamedOnTheCommandLine) {

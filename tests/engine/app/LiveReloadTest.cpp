@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
+#include "tests/support/TestEngine.h"
 #include "AppTestSupport.h"
 #include "engine/app/Application.h"
 #include "engine/core/EngineSystem.h"
@@ -60,6 +61,7 @@ class LiveReloadTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        StopEngine();  // Application::Run builds the run's own engine context
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directories(root / "templates" / "ui");
@@ -86,6 +88,7 @@ protected:
         Application::SetProgram({});
         Resources::SetRoot(previousRoot);
         std::filesystem::remove_all(root);
+        RestartEngine();
         CoreTest::TearDown();
     }
 
@@ -150,6 +153,7 @@ TEST_F(LiveReloadTest, ANestedTemplateSavedOnDiskReloadsTheScene) {
 }
 
 TEST_F(LiveReloadTest, FindsTheSceneFileAndEveryTemplateItUses) {
+    RestartEngine();  // no run here: the watch checks the files in the test's own engine
     Write("templates/ui/Named.json", R"({"objects": [{"id": "n", "name": "Named"}]})");
     Write("scenes/Start.json", R"({"objects": [{"id": "holder", "template": "ui/Holder"},
         {"id": "spawner", "name": "Spawner", "components": [{"type": "OverlayLabel"}]},

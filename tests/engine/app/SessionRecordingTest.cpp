@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
+#include "tests/support/TestEngine.h"
 #include "AppTestSupport.h"
 #include "base/Exceptions.h"
 #include "engine/app/Application.h"
@@ -55,6 +56,7 @@ class SessionTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        StopEngine();  // Application::Run builds the run's own engine context
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
@@ -70,6 +72,7 @@ protected:
         Application::SetProgram({});
         PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
         std::filesystem::remove_all(folder);
+        RestartEngine();
         CoreTest::TearDown();
     }
 

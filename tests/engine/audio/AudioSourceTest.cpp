@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine::AudioTesting {
 namespace {
@@ -27,7 +28,7 @@ protected:
     void SetUp() override { Runtime::Reset(); }
     void TearDown() override {
         Trace::Close();
-        Runtime::Reset();
+        Engine::Testing::RestartEngine();
         AudioSystem::Instance().CloseDevice();
     }
 

@@ -1,5 +1,7 @@
 #include "CoreTestSupport.h"
 
+#include "tests/support/TestEngine.h"
+
 namespace Engine::Testing {
 
 std::vector<std::string>& Events() {
@@ -27,7 +29,7 @@ void CoreTest::SetUp() {
 
 void CoreTest::TearDown() {
     Runtime::SetValidate(false);
-    Runtime::Reset();
+    Engine::Testing::RestartEngine();
     Events().clear();
 }
 

@@ -175,6 +175,25 @@ TEST_F(RoutineTest, FrameWaitsAwaitedInUpdateResumeInALaterFrame) {
     }
 }
 
+TEST_F(RoutineTest, ACapturelessLambdaCalledThroughAFunctionPointerRunsOnItsStarter) {
+    // Its closure (null under g++) is not taken for the routine's component.
+    using Counter = Routine (*)(int* frames);
+    const Counter count = [](int* frames) -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            ++*frames;
+        }
+    };
+    int frames = 0;
+    Host& host = MakeHost();
+    host.StartRoutine(count(&frames));
+    Runtime::RunFrames(2);
+    EXPECT_EQ(frames, 2);
+    Object::DestroyImmediate(host.GameObject());
+    Runtime::RunFrames(2);
+    EXPECT_EQ(frames, 2) << "stopped with its starter's object";
+}
+
 TEST_F(RoutineTest, AwaitingANestedRoutineContinuesWhenItEnds) {
     Host& host = MakeHost();
     host.StartRoutine(AwaitNested());

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine::Testing {
 
@@ -14,7 +15,7 @@ protected:
         Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
     }
     void TearDown() override {
-        Runtime::Reset();
+        Engine::Testing::RestartEngine();
         Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
     }
 };

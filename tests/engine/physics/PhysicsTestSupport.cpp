@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine::Testing {
 
@@ -23,7 +24,7 @@ void PhysicsTest::SetUp() {
 }
 
 void PhysicsTest::TearDown() {
-    Runtime::Reset();
+    Engine::Testing::RestartEngine();
     Layers::ResetNames();
     ContactLog::Entries().clear();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Color32.h"
 #include "engine/platform/Screen.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine {
 
@@ -25,7 +26,7 @@ protected:
         Screen::SetSize(100, 100);
     }
     void TearDown() override {
-        Runtime::Reset();
+        Engine::Testing::RestartEngine();
         Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
     }
 };

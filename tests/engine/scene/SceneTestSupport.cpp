@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine::Testing {
 
@@ -83,7 +84,7 @@ void SceneTest::SetUp() {
 }
 
 void SceneTest::TearDown() {
-    Runtime::Reset();
+    Engine::Testing::RestartEngine();
     TemplateLibrary::Clear();
     AssetRegistry::Clear();
     Resources::SetRoot(previousRoot_);

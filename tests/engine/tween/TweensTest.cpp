@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine {
 namespace {
@@ -27,7 +28,7 @@ namespace {
 class TweensTest : public ::testing::Test {
 protected:
     void SetUp() override { Runtime::Reset(); }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { Engine::Testing::RestartEngine(); }
 
     static void Frames(int count, float dt = 0.25f) {
         for (int i = 0; i < count; ++i) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine::UiTesting {
 
@@ -37,7 +38,7 @@ protected:
         Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
     }
     void TearDown() override {
-        Runtime::Reset();
+        Engine::Testing::RestartEngine();
         Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
     }
 

@@ -23,6 +23,7 @@
 #include "helper/world/PositionClamper.h"
 #include "helper/world/RandomBlinkFadeLight.h"
 #include "helper/world/SimpleMoveLoop1D.h"
+#include "tests/support/TestEngine.h"
 
 namespace Vesk::Helper::World {
 namespace {
@@ -38,7 +39,7 @@ protected:
         Engine::Random::InitState(7);
     }
     void TearDown() override {
-        Runtime::Reset();
+        Engine::Testing::RestartEngine();
         Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
     }
 
