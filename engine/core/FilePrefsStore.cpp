@@ -291,8 +291,9 @@ void FilePrefsStore::Load() {
 void FilePrefsStore::SetAside(std::string_view reason) {
     const std::string damaged = "The preferences file " + file_.string() + " is damaged (" + std::string(reason) + ")";
     if (LockedElsewhere()) {
-        Debug::LogError(damaged + "; another running copy of the game uses it, so it stays in place. Starting with "
-                                  "empty preferences.");
+        Debug::LogError(damaged +
+                        "; another running copy of the game uses it, so it stays in place. Starting with "
+                        "empty preferences.");
         return;
     }
     std::error_code error;

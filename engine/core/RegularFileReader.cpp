@@ -1,8 +1,8 @@
 #include "engine/core/RegularFileReader.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>

@@ -17,9 +17,9 @@ void ThrowAt(const std::string& path, std::string_view problem) {
 
 void ThrowUnreadableText(const std::string& path, std::string_view expected, std::string_view text,
                          const std::exception& error) {
-    throw JsonSerializationException(
-        fmt::format("Cannot read the JSON at {}: expected {}, found {} ({}).", path, expected, Quoted(text), error.what()),
-        {}, std::current_exception());
+    throw JsonSerializationException(fmt::format("Cannot read the JSON at {}: expected {}, found {} ({}).", path,
+                                                 expected, Quoted(text), error.what()),
+                                     {}, std::current_exception());
 }
 
 std::string MemberPath(const std::string& path, std::string_view name) { return fmt::format("{}.{}", path, name); }

@@ -9,8 +9,8 @@
 // Reading refuses an enumeration value outside its EnumRange and a float beyond a float's range.
 #include <concepts>
 #include <cstdint>
-#include <limits>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <new>
 #include <optional>

@@ -174,17 +174,21 @@ TEST(SerializationManager, BadTextRaisesAClearError) {
         {"currency beyond its values", WalletJson(R"("currencyType": 987654)"), "$.wallet.currencyType"},
         {"currency below its values", WalletJson(R"("currencyType": -1)"), "$.wallet.currencyType"},
         {"currency as a huge integer", WalletJson(R"("currencyType": 18446744073709551615)"), "$.wallet.currencyType"},
-        {"factor type beyond its values", BoostJson("ValueData", R"("valueFactorType": 2)"), "$.boosts[0].valueFactorType"},
+        {"factor type beyond its values", BoostJson("ValueData", R"("valueFactorType": 2)"),
+         "$.boosts[0].valueFactorType"},
         {"reward type beyond its values", BoostJson("RewardValueData", R"("rewardType": 1)"), "$.boosts[0].rewardType"},
         {"float beyond a float's range", WalletJson(R"("initialAmount": 1e300)"), "$.wallet.initialAmount"},
         {"float below a float's range", BoostJson("ValueData", R"("valueFactor": -3.5e38)"), "$.boosts[0].valueFactor"},
         {"number beyond a double's range", WalletJson(R"("initialAmount": 1e400)"), "1e400"},
-        {"integer beyond a double's range", WalletJson(R"("initialAmount": 1)" + std::string(400, '0')), "number overflow"},
+        {"integer beyond a double's range", WalletJson(R"("initialAmount": 1)" + std::string(400, '0')),
+         "number overflow"},
         {"empty amount", WalletJson(R"("amount": "")"), "$.wallet.amount"},
-        {"amount with trailing letters", WalletJson(R"("amount": "12abc")"), R"($.wallet.amount: expected a huge number, found "12abc")"},
+        {"amount with trailing letters", WalletJson(R"("amount": "12abc")"),
+         R"($.wallet.amount: expected a huge number, found "12abc")"},
         {"long amount quoted short", WalletJson(R"("amount": ")" + std::string(1000, 'z') + "\""),
          "found \"" + std::string(40, 'z') + "...\""},
-        {"price with trailing letters", BoostJson("PaidValueData", R"("upgradeCost": "1x")"), "$.boosts[0].upgradeCost"},
+        {"price with trailing letters", BoostJson("PaidValueData", R"("upgradeCost": "1x")"),
+         "$.boosts[0].upgradeCost"},
         {"optional amount with trailing letters", R"({"$type": "Tests.SavedState", "bonus": "12abc"})", "$.bonus"},
         {"rational that is not a number", R"({"$type": "Tests.SavedState", "ratio": {"rationalValue": "x"}})",
          "$.ratio"},
@@ -207,8 +211,8 @@ TEST(SerializationManager, ValuesAtTheEdgesOfTheirRangesLoad) {
         WalletJson(R"("currencyType": 6, "initialAmount": -3.4028235e38, "amount": "0")"));
     EXPECT_EQ(state.wallet->currencyType, Idle::CurrencyType::TYPE3);
     EXPECT_EQ(state.wallet->initialAmount, -3.4028235e38f);
-    const SavedState boosted = SerializationManager::DeserializeObject<SavedState>(
-        BoostJson("RewardValueData", R"("valueFactorType": 1, "rewardType": 0, "currencyType": 0, "valueFactor": 1e-45)"));
+    const SavedState boosted = SerializationManager::DeserializeObject<SavedState>(BoostJson(
+        "RewardValueData", R"("valueFactorType": 1, "rewardType": 0, "currencyType": 0, "valueFactor": 1e-45)"));
     const auto& reward = static_cast<const RewardValueData&>(*boosted.boosts.at(0));
     EXPECT_EQ(reward.valueFactorType, Idle::FactorType::Exponantial);
     EXPECT_EQ(reward.valueFactor, 1e-45f);

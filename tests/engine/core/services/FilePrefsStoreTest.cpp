@@ -1,8 +1,8 @@
 #include "engine/core/FilePrefsStore.h"
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
