@@ -134,6 +134,11 @@ std::string Serialize(const MemoryPrefsStore::EntryMap& entries) {
 std::optional<PrefValue> ValueFromEntry(const json& entry) {
     if (const auto found = entry.find("int"); found != entry.end()) {
         if (!found->is_number_integer()) return std::nullopt;
+        // Above 2^63 an unsigned number read as signed would wrap round to a small one.
+        if (found->is_number_unsigned() &&
+            found->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return std::nullopt;
+        }
         const auto number = found->get<std::int64_t>();
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
             return std::nullopt;

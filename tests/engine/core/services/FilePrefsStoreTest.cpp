@@ -122,6 +122,7 @@ TEST_F(FilePrefsStoreTest, DamagedFileIsMovedAsideReportedAndTheStoreStartsEmpty
         "{\"version\":1,\"entries\":[{\"int\":1}]}",
         "{\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":1.5}]}",
         "{\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":4294967296}]}",
+        "{\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":18446744073709551615}]}",
         "{\"version\":1,\"entries\":[{\"key\":\"a\",\"float\":1e300}]}",
         "{\"version\":1,\"entries\":[{\"key_hex\":\"zz\",\"int\":1}]}",
         "{\"version\":1,\"entries\":[{\"key\":\"a\",\"string\":7}]}",
