@@ -4,10 +4,11 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-fuzz"
+build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
 # The libraries get coverage instrumentation and the sanitizers too, not only the fuzz targets.
-instrument="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+sanitize="address,undefined,float-cast-overflow"
+instrument="-fsanitize=fuzzer-no-link,$sanitize -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer"
 
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \

@@ -7,10 +7,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
+#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -19,6 +18,7 @@
 
 #include "base/Utf8.h"
 #include "engine/core/Debug.h"
+#include "engine/core/RegularFileReader.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +26,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kFormatVersion = 1;
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::string_view kLockSuffix = ".lock";
 
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
@@ -132,6 +134,11 @@ std::string Serialize(const MemoryPrefsStore::EntryMap& entries) {
 std::optional<PrefValue> ValueFromEntry(const json& entry) {
     if (const auto found = entry.find("int"); found != entry.end()) {
         if (!found->is_number_integer()) return std::nullopt;
+        // Above 2^63 an unsigned number read as signed would wrap round to a small one.
+        if (found->is_number_unsigned() &&
+            found->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return std::nullopt;
+        }
         const auto number = found->get<std::int64_t>();
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
             return std::nullopt;
@@ -148,9 +155,24 @@ std::optional<PrefValue> ValueFromEntry(const json& entry) {
     return std::nullopt;
 }
 
+// Thrown by the parse callback when the text nests deeper than any preferences file does.
+struct TooDeep {};
+
 // Fills `store` from the file's text; returns what is wrong with it, or nullopt when it is sound.
 std::optional<std::string> Parse(const std::string& text, MemoryPrefsStore& store) {
-    const json document = json::parse(text, nullptr, false);
+    // The document is an object holding a list of entry objects: nothing opens below depth 3.
+    constexpr int kMaxDepth = 3;
+    const json::parser_callback_t shallow = [](int depth, json::parse_event_t event, json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= kMaxDepth) throw TooDeep{};
+        return true;
+    };
+    json document;
+    try {
+        document = json::parse(text, shallow, false);
+    } catch (const TooDeep&) {
+        return "it nests deeper than a preferences file";
+    }
     if (document.is_discarded()) return "it is not JSON";
     if (!document.is_object() || document.value("version", json()) != kFormatVersion) {
         return "it is not a version " + std::to_string(kFormatVersion) + " preferences file";
@@ -191,9 +213,27 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return synced;
 }
 
+// Creates a new file for writing under `stem` + a random suffix; never opens an existing file or
+// follows a link. Returns the descriptor (or -1 with errno set) and the name in `path`.
+int CreateUniqueFile(const std::filesystem::path& stem, std::filesystem::path& path) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device random;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        std::string suffix = "-";
+        for (std::uint32_t bits = random(), n = 0; n < 8; ++n, bits >>= 4) suffix += kDigits[bits & 0xF];
+        path = stem;
+        path += suffix;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;  // errno is EEXIST
+}
+
 }  // namespace
 
 FilePrefsStore::FilePrefsStore(std::filesystem::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder_, error)) TakeLock();
     Load();
 }
 
@@ -207,40 +247,71 @@ void FilePrefsStore::DeleteAll() { entries_.DeleteAll(); }
 
 void FilePrefsStore::SetSaveObserver(std::function<void(SaveStage)> observer) { observer_ = std::move(observer); }
 
-void FilePrefsStore::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(file_, error) && !error) {
-        return;
+void FilePrefsStore::TakeLock() {
+    std::filesystem::path lockFile = file_;
+    lockFile += kLockSuffix;
+    lock_ = FileLock::TryAcquire(lockFile);
+    switch (lock_->GetState()) {
+        case FileLock::State::Held: RemoveLeftoverTemporaries(); break;
+        case FileLock::State::HeldElsewhere:
+            Debug::LogWarning("The preferences file " + file_.string() +
+                              " is in use by another running copy of the game; this copy reads it but does not save "
+                              "its changes.");
+            break;
+        case FileLock::State::Unavailable:
+            Debug::LogWarning("Could not lock " + lockFile.string() + " (" + lock_->Problem() +
+                              "); the preferences are saved without protection against a second running copy.");
+            break;
     }
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();  // an empty file only marks `text` failed
-    if (!in.is_open() || in.bad()) {
-        MoveAside("it cannot be read");
+}
+
+bool FilePrefsStore::LockedElsewhere() const {
+    return lock_.has_value() && lock_->GetState() == FileLock::State::HeldElsewhere;
+}
+
+void FilePrefsStore::RemoveLeftoverTemporaries() const {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(std::string(kFileName).append(kTemporarySuffix))) ::unlink(entry->path().c_str());
+    }
+}
+
+void FilePrefsStore::Load() {
+    RegularFileReader::Result file = RegularFileReader::Read(file_, kMaxFileBytes);
+    if (file.status == RegularFileReader::Status::Missing) return;
+    if (file.status == RegularFileReader::Status::Refused) {
+        SetAside(file.problem);
         return;
     }
     MemoryPrefsStore loaded;
-    if (const auto problem = Parse(text.str(), loaded)) {
-        MoveAside(*problem);
+    if (const auto problem = Parse(file.bytes, loaded)) {
+        SetAside(*problem);
         return;
     }
     entries_ = std::move(loaded);
 }
 
-void FilePrefsStore::MoveAside(std::string_view reason) {
+void FilePrefsStore::SetAside(std::string_view reason) {
+    const std::string damaged = "The preferences file " + file_.string() + " is damaged (" + std::string(reason) + ")";
+    if (LockedElsewhere()) {
+        Debug::LogError(damaged +
+                        "; another running copy of the game uses it, so it stays in place. Starting with "
+                        "empty preferences.");
+        return;
+    }
     std::error_code error;
     for (int n = 1;; ++n) {
         std::filesystem::path aside = file_;
         aside += ".damaged-" + std::to_string(n);
-        if (std::filesystem::exists(aside, error)) continue;
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
         std::filesystem::rename(file_, aside, error);
         if (error) {
-            Debug::LogError("The preferences file " + file_.string() + " is damaged (" + std::string(reason) +
-                            ") and could not be moved aside: " + error.message() +
+            Debug::LogError(damaged + " and could not be moved aside: " + error.message() +
                             ". Starting with empty preferences.");
         } else {
-            Debug::LogError("The preferences file " + file_.string() + " is damaged (" + std::string(reason) +
-                            "); it was moved to " + aside.string() + ". Starting with empty preferences.");
+            Debug::LogError(damaged + "; it was moved to " + aside.string() + ". Starting with empty preferences.");
         }
         return;
     }
@@ -250,6 +321,32 @@ bool FilePrefsStore::Save() {
     if (!entries_.HasUnsavedChanges()) {
         return false;
     }
+    std::error_code folderError;
+    std::filesystem::create_directories(folder_, folderError);
+    if (folderError) {
+        Debug::LogError("Could not save the preferences file " + file_.string() +
+                        ": cannot create the folder: " + folderError.message() + ".");
+        return false;
+    }
+    if (!lock_) TakeLock();
+    if (LockedElsewhere()) {
+        Debug::LogWarning("Not saving the preferences file " + file_.string() +
+                          ": another running copy of the game uses it. This copy's changes are lost when it ends.");
+        return false;
+    }
+    const std::string content = Serialize(entries_.Entries());
+    if (content.size() > kMaxFileBytes) {
+        Debug::LogError("Could not save the preferences file " + file_.string() + ": the preferences take " +
+                        std::to_string(content.size()) + " bytes, more than the limit of " +
+                        std::to_string(kMaxFileBytes) + "; the file stays as it was.");
+        return false;
+    }
+    if (!WriteFile(content)) return false;
+    entries_.Save();
+    return true;
+}
+
+bool FilePrefsStore::WriteFile(std::string_view bytes) {
     const auto fail = [&](std::string_view what, int error) {
         Debug::LogError("Could not save the preferences file " + file_.string() + ": " + std::string(what) + ": " +
                         ErrorText(error) + ".");
@@ -259,18 +356,12 @@ bool FilePrefsStore::Save() {
         if (observer_) observer_(stage);
     };
 
-    std::error_code folderError;
-    std::filesystem::create_directories(folder_, folderError);
-    if (folderError) return fail("cannot create the folder", folderError.value());
-
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
-    const std::string content = Serialize(entries_.Entries());
-    const std::string_view bytes(content);
+    std::filesystem::path stem = file_;
+    stem += kTemporarySuffix;
+    std::filesystem::path temporary;
+    const int fd = CreateUniqueFile(stem, temporary);
+    if (fd < 0) return fail("cannot create a temporary file beside it", errno);
     const std::size_t half = bytes.size() / 2;
-
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create " + temporary.string(), errno);
     bool written = WriteAll(fd, bytes.substr(0, half));
     if (written) {
         notify(SaveStage::HalfWritten);
@@ -296,7 +387,6 @@ bool FilePrefsStore::Save() {
     if (!SyncFolder(folder_)) {
         Debug::LogWarning("Saved " + file_.string() + " but could not flush its folder: " + ErrorText(errno) + ".");
     }
-    entries_.Save();
     return true;
 }
 

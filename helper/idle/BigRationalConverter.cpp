@@ -39,5 +39,7 @@ BigRationalConverter::BigRational BigRationalConverter::ReadJson(const Json& tok
         Vesk::Helper::JsonDetail::ThrowAt(Vesk::Helper::JsonDetail::MemberPath(path, token.begin().key()),
                                           "expected the rational as a string or a number");
     }
-    return BigRational::Parse(text, kDecimalDigits, 10, Base::Culture::Current());
+    return Vesk::Helper::ParseText(text, path, "a rational", [](std::string_view number) {
+        return BigRational::Parse(number, kDecimalDigits, 10, Base::Culture::Current());
+    });
 }

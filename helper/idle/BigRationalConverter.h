@@ -23,8 +23,8 @@ public:
     static Json WriteJson(const BigRational& value);
     // The first member's value, whatever its name, as text (a string's characters or a number's
     // default text) parsed in the current culture. An object without members raises
-    // ArgumentOutOfRangeException; other tokens JsonSerializationException; the parser's errors
-    // pass through.
+    // ArgumentOutOfRangeException; other tokens, and text the parser rejects, raise
+    // JsonSerializationException naming the path (the parser's error is its inner exception).
     static BigRational ReadJson(const Json& token, const std::string& path);
 };
 

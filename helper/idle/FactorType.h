@@ -1,4 +1,5 @@
 #pragma once
+#include "helper/serialization/EnumRange.h"
 
 namespace Vesk::Helper::Idle {
 
@@ -6,3 +7,9 @@ namespace Vesk::Helper::Idle {
 enum class FactorType { Linear = 0, Exponantial = 1 };
 
 }  // namespace Vesk::Helper::Idle
+
+template <>
+struct Vesk::Helper::EnumRange<Vesk::Helper::Idle::FactorType> {
+    static constexpr Idle::FactorType First = Idle::FactorType::Linear;
+    static constexpr Idle::FactorType Last = Idle::FactorType::Exponantial;
+};

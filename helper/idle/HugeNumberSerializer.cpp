@@ -12,7 +12,8 @@ Json HugeNumberSerializer::WriteJson(const HugeNumber& value) {
 
 HugeNumber HugeNumberSerializer::ReadJson(const Json& token, const std::string& path) {
     if (!token.is_string()) JsonDetail::ThrowAt(path, "expected a huge number as a string");
-    return HugeNumber::Parse(token.get_ref<const std::string&>());
+    return ParseText(token.get_ref<const std::string&>(), path, "a huge number",
+                     [](std::string_view text) { return HugeNumber::Parse(text); });
 }
 
 }  // namespace Vesk::Helper::Idle

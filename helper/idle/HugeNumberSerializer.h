@@ -15,7 +15,8 @@ public:
     HugeNumberSerializer() = delete;
 
     static Json WriteJson(const HugeNumber& value);
-    // JsonSerializationException when the token is not a string; the parser's errors pass through.
+    // JsonSerializationException naming the path when the token is not a string or the parser
+    // rejects its text (the parser's error is its inner exception).
     static HugeNumber ReadJson(const Json& token, const std::string& path);
 
     template <class T>

@@ -2,15 +2,24 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include <fmt/format.h>
 
+#include "base/Utf8.h"
 #include "helper/serialization/JsonSerializationException.h"
 
 namespace Vesk::Helper::JsonDetail {
 
 void ThrowAt(const std::string& path, std::string_view problem) {
     throw JsonSerializationException(fmt::format("Cannot read the JSON at {}: {}.", path, problem));
+}
+
+void ThrowUnreadableText(const std::string& path, std::string_view expected, std::string_view text,
+                         const std::exception& error) {
+    throw JsonSerializationException(fmt::format("Cannot read the JSON at {}: expected {}, found {} ({}).", path,
+                                                 expected, Quoted(text), error.what()),
+                                     {}, std::current_exception());
 }
 
 std::string MemberPath(const std::string& path, std::string_view name) { return fmt::format("{}.{}", path, name); }
@@ -38,10 +47,37 @@ std::int64_t ReadInteger(const Json& json, const std::string& path, std::int64_t
     ThrowAt(path, fmt::format("the integer {} is out of range", json.dump()));
 }
 
+std::int64_t ReadEnum(const Json& json, const std::string& path, std::int64_t first, std::int64_t last) {
+    if (!json.is_number_integer()) ThrowAt(path, "expected an integer");
+    if (json.is_number_unsigned() ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(last)
+                                  : json.get<std::int64_t>() >= first && json.get<std::int64_t>() <= last) {
+        return json.get<std::int64_t>();
+    }
+    ThrowAt(path, fmt::format("{} is not one of the values {} to {}", json.dump(), first, last));
+}
+
 double ReadNumber(const Json& json, const std::string& path) {
     if (!json.is_number()) ThrowAt(path, "expected a number");
     return json.get<double>();
 }
+
+float ReadFloat(const Json& json, const std::string& path) {
+    const double number = ReadNumber(json, path);
+    // Up to halfway past the largest float a number rounds to it; beyond, it would become infinite.
+    constexpr double kOverflow = 0x1.ffffffp127;
+    if (!(std::fabs(number) < kOverflow)) ThrowAt(path, fmt::format("{} is beyond the range of a float", json.dump()));
+    return static_cast<float>(number);
+}
+
+std::string Shortened(std::string_view text, std::size_t maxCharacters) {
+    std::size_t pos = 0;
+    for (std::size_t count = 0; pos < text.size() && count < maxCharacters; ++count) {
+        pos += Base::Utf8::DecodeAt(text, pos).length;
+    }
+    return pos < text.size() ? fmt::format("{}...", text.substr(0, pos)) : std::string(text);
+}
+
+std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", Shortened(text, 40)); }
 
 namespace {
 

@@ -6,10 +6,13 @@
 // by-value object must name exactly its own type, a std::unique_ptr<B> field any registered type
 // derived from B, which is then constructed. Numbers, texts, enums (as integers) and optionals
 // (null when empty) are plain JSON; types with a JsonConverter specialisation use it instead.
+// Reading refuses an enumeration value outside its EnumRange and a float beyond a float's range.
 #include <concepts>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "helper/serialization/EnumRange.h"
 #include "helper/serialization/Serializable.h"
 #include "helper/serialization/TypeRegistry.h"
 
@@ -56,12 +60,24 @@ struct IsUniquePtr<std::unique_ptr<E>> : std::true_type {};
 namespace JsonDetail {
 
 [[noreturn]] void ThrowAt(const std::string& path, std::string_view problem);
+// Called while `error` is being handled: raises it again as a JsonSerializationException at path
+// (with `error` as its inner exception).
+[[noreturn]] void ThrowUnreadableText(const std::string& path, std::string_view expected, std::string_view text,
+                                      const std::exception& error);
 std::string MemberPath(const std::string& path, std::string_view name);
 std::string IndexPath(const std::string& path, std::size_t index);
 // The shortest text that reads back as the same float (1.15f is written as 1.15).
 Json FloatNumber(float value);
 std::int64_t ReadInteger(const Json& json, const std::string& path, std::int64_t min, std::int64_t max);
+// An integer from first to last: an enumeration's defined values.
+std::int64_t ReadEnum(const Json& json, const std::string& path, std::int64_t first, std::int64_t last);
 double ReadNumber(const Json& json, const std::string& path);
+// A number within the range of a float (beyond it is an error, not an infinity).
+float ReadFloat(const Json& json, const std::string& path);
+// The text cut after maxCharacters code points, with "..." when it was cut.
+std::string Shortened(std::string_view text, std::size_t maxCharacters);
+// The text in quotes, cut short after a few characters, for error messages.
+std::string Quoted(std::string_view text);
 // The "$values" array of a collection written under `typeName`.
 const Json& CollectionValues(const Json& json, const std::string& path, const std::string& typeName);
 // The registered type that an object names.
@@ -73,6 +89,19 @@ void ReadFields(const Json& json, const std::string& path, Serializable& object)
 std::string IntegerTypeName(bool isSigned, std::size_t bytes);
 
 }  // namespace JsonDetail
+
+// parse(text), with any error it raises (but running out of memory) reported at path as text that
+// is not the `expected` kind of value.
+template <class Parse>
+auto ParseText(std::string_view text, const std::string& path, std::string_view expected, Parse&& parse) {
+    try {
+        return parse(text);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& error) {
+        JsonDetail::ThrowUnreadableText(path, expected, text, error);
+    }
+}
 
 template <class T>
 std::string JsonTypeName() {
@@ -136,12 +165,16 @@ void FromJson(const Json& json, T& value, const std::string& path) {
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) JsonDetail::ThrowAt(path, "expected true or false");
         value = json.get<bool>();
-    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-        using Integer =
-            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
-        static_assert(sizeof(Integer) < 8 || std::is_signed_v<Integer>, "64-bit unsigned members are not supported");
-        value = static_cast<T>(JsonDetail::ReadInteger(json, path, std::numeric_limits<Integer>::min(),
-                                                       std::numeric_limits<Integer>::max()));
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(HasEnumRange<T>, "an enumeration read from JSON needs its EnumRange");
+        value = static_cast<T>(JsonDetail::ReadEnum(json, path, static_cast<std::int64_t>(EnumRange<T>::First),
+                                                    static_cast<std::int64_t>(EnumRange<T>::Last)));
+    } else if constexpr (std::is_integral_v<T>) {
+        static_assert(sizeof(T) < 8 || std::is_signed_v<T>, "64-bit unsigned members are not supported");
+        value = static_cast<T>(
+            JsonDetail::ReadInteger(json, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = JsonDetail::ReadFloat(json, path);
     } else if constexpr (std::is_floating_point_v<T>) {
         value = static_cast<T>(JsonDetail::ReadNumber(json, path));
     } else if constexpr (std::is_same_v<T, std::string>) {

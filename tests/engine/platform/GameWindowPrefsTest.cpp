@@ -53,6 +53,7 @@ TEST(GameWindowPrefsTest, LeavingTheWindowSavesThePreferences) {
     window.Run(1, 1.0f / 60.0f);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
+        PlayerPrefs::UseStore(nullptr);  // the last case's store lets go of the folder's lock first
         PlayerPrefs::UseStore(std::make_unique<FilePrefsStore>(folder.Path()));
         PlayerPrefs::DeleteAll();
         PlayerPrefs::Save();

@@ -92,6 +92,18 @@ SavedState State() {
     return state;
 }
 
+// A saved state whose wallet, a plain currency, has the given members.
+std::string WalletJson(const std::string& members) {
+    return R"({"$type": "Tests.SavedState", "wallet": {"$type": "Vesk.Helper.Idle.CurrencyData", )" + members + "}}";
+}
+
+// A saved state with one boost of the given idle type and members.
+std::string BoostJson(const std::string& type, const std::string& members) {
+    return R"({"$type": "Tests.SavedState", "boosts": {"$type": "List<Vesk.Helper.Idle.ValueData>", "$values": [)"
+           R"({"$type": "Vesk.Helper.Idle.)" +
+           type + "\", " + members + "}]}}";
+}
+
 class SavedGame : public Testing::CultureTest {};
 
 TEST_P(SavedGame, PolymorphicFieldsComeBackAsTheirRunTimeTypes) {
@@ -159,6 +171,28 @@ TEST(SerializationManager, BadTextRaisesAClearError) {
          R"({"$type": "Tests.SavedState", "levels": {"$type": "List<Int32>", "$values": [4294967296]}})",
          "$.levels[0]"},
         {"amount not a string", R"({"$type": "Tests.SavedState", "bonus": 12})", "$.bonus"},
+        {"currency beyond its values", WalletJson(R"("currencyType": 987654)"), "$.wallet.currencyType"},
+        {"currency below its values", WalletJson(R"("currencyType": -1)"), "$.wallet.currencyType"},
+        {"currency as a huge integer", WalletJson(R"("currencyType": 18446744073709551615)"), "$.wallet.currencyType"},
+        {"factor type beyond its values", BoostJson("ValueData", R"("valueFactorType": 2)"),
+         "$.boosts[0].valueFactorType"},
+        {"reward type beyond its values", BoostJson("RewardValueData", R"("rewardType": 1)"), "$.boosts[0].rewardType"},
+        {"float beyond a float's range", WalletJson(R"("initialAmount": 1e300)"), "$.wallet.initialAmount"},
+        {"float below a float's range", BoostJson("ValueData", R"("valueFactor": -3.5e38)"), "$.boosts[0].valueFactor"},
+        {"number beyond a double's range", WalletJson(R"("initialAmount": 1e400)"), "1e400"},
+        {"integer beyond a double's range", WalletJson(R"("initialAmount": 1)" + std::string(400, '0')),
+         "number overflow"},
+        {"empty amount", WalletJson(R"("amount": "")"), "$.wallet.amount"},
+        {"amount with trailing letters", WalletJson(R"("amount": "12abc")"),
+         R"($.wallet.amount: expected a huge number, found "12abc")"},
+        {"long amount quoted short", WalletJson(R"("amount": ")" + std::string(1000, 'z') + "\""),
+         "found \"" + std::string(40, 'z') + "...\""},
+        {"price with trailing letters", BoostJson("PaidValueData", R"("upgradeCost": "1x")"),
+         "$.boosts[0].upgradeCost"},
+        {"optional amount with trailing letters", R"({"$type": "Tests.SavedState", "bonus": "12abc"})", "$.bonus"},
+        {"rational that is not a number", R"({"$type": "Tests.SavedState", "ratio": {"rationalValue": "x"}})",
+         "$.ratio"},
+        {"rational beyond a double", R"({"$type": "Tests.SavedState", "ratio": {"n": 1e300}})", "$.ratio"},
     };
     for (const Case& c : cases) {
         try {
@@ -166,8 +200,22 @@ TEST(SerializationManager, BadTextRaisesAClearError) {
             ADD_FAILURE() << c.name << ": no error";
         } catch (const JsonSerializationException& error) {
             EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << c.name << ": " << error.what();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << c.name << ": another kind of error: " << error.what();
         }
     }
+}
+
+TEST(SerializationManager, ValuesAtTheEdgesOfTheirRangesLoad) {
+    const SavedState state = SerializationManager::DeserializeObject<SavedState>(
+        WalletJson(R"("currencyType": 6, "initialAmount": -3.4028235e38, "amount": "0")"));
+    EXPECT_EQ(state.wallet->currencyType, Idle::CurrencyType::TYPE3);
+    EXPECT_EQ(state.wallet->initialAmount, -3.4028235e38f);
+    const SavedState boosted = SerializationManager::DeserializeObject<SavedState>(BoostJson(
+        "RewardValueData", R"("valueFactorType": 1, "rewardType": 0, "currencyType": 0, "valueFactor": 1e-45)"));
+    const auto& reward = static_cast<const RewardValueData&>(*boosted.boosts.at(0));
+    EXPECT_EQ(reward.valueFactorType, Idle::FactorType::Exponantial);
+    EXPECT_EQ(reward.valueFactor, 1e-45f);
 }
 
 TEST(SerializationManager, WritingAnUnregisteredTypeRaises) {

@@ -2,12 +2,16 @@
 
 #include <signal.h>
 #include <unistd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,7 +88,7 @@ TEST_F(FilePrefsStoreTest, EveryKeyAndValueSurvivesAReload) {
     ASSERT_TRUE(nan != nullptr && std::holds_alternative<float>(*nan));
     EXPECT_TRUE(std::isnan(std::get<float>(*nan)));
     // Keys never become paths: the folder holds the one file and nothing else.
-    EXPECT_EQ(FolderContents(folder_.Path()), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(FolderContents(folder_.Path()), (std::vector<std::string>{"prefs.json", "prefs.json.lock"}));
     EXPECT_FALSE(reloaded.Save());  // a fresh load has no unsaved changes
 }
 
@@ -118,6 +122,7 @@ TEST_F(FilePrefsStoreTest, DamagedFileIsMovedAsideReportedAndTheStoreStartsEmpty
         "{\"version\":1,\"entries\":[{\"int\":1}]}",
         "{\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":1.5}]}",
         "{\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":4294967296}]}",
+        "{\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":18446744073709551615}]}",
         "{\"version\":1,\"entries\":[{\"key\":\"a\",\"float\":1e300}]}",
         "{\"version\":1,\"entries\":[{\"key_hex\":\"zz\",\"int\":1}]}",
         "{\"version\":1,\"entries\":[{\"key\":\"a\",\"string\":7}]}",
@@ -213,6 +218,151 @@ TEST_F(FilePrefsStoreTest, SaveKilledPartWayLeavesTheLastSavedStateReadable) {
         ASSERT_TRUE(reloaded.Save());
         EXPECT_EQ(*FilePrefsStore(folder.Path()).Find("HCLevel"), PrefValue(3));
     }
+}
+
+// Whatever sits at the file's place that is not a small regular file is set aside without being
+// followed, opened for long or read to its end; the store starts empty and saves a regular file.
+TEST_F(FilePrefsStoreTest, HostileFileKindsAreRefusedWithoutHangingOrReadingThem) {
+    const std::string sound = R"({"version":1,"entries":[{"key":"a","int":1}]})";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& outside)> make;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"link to /dev/zero", [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/zero", file); },
+         "symbolic link"},
+        {"link to a sound file",
+         [&](const fs::path& file, const fs::path& outside) {
+             WriteFile(outside, sound);
+             fs::create_symlink(outside, file);
+         },
+         "symbolic link"},
+        {"FIFO", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); }, "not a regular file"},
+        {"one byte over the limit",
+         [](const fs::path& file, const fs::path&) {
+             WriteFile(file, std::string(FilePrefsStore::kMaxFileBytes + 1, ' '));
+         },
+         "larger than the limit of 1048576 bytes"},
+        {"nested a million deep",
+         [](const fs::path& file, const fs::path&) { WriteFile(file, std::string(1000000, '[')); }, "nests deeper"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TempFolder folder;
+        const fs::path file = folder.Path() / FilePrefsStore::kFileName;
+        const fs::path outside = folder.Path() / "outside.json";
+        c.make(file, outside);
+        const auto kind = fs::symlink_status(file).type();
+
+        LogCapture capture;
+        FilePrefsStore store(folder.Path());
+        EXPECT_EQ(store.Find("a"), nullptr);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, file.string()));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, c.problem));
+        EXPECT_EQ(fs::symlink_status(folder.Path() / "prefs.json.damaged-1").type(), kind) << "kept as it was";
+
+        store.Set("b", 2);
+        ASSERT_TRUE(store.Save());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        if (fs::exists(outside)) {
+            EXPECT_EQ(ReadFile(outside), sound) << "a link's target is never written";
+        }
+    }
+}
+
+TEST_F(FilePrefsStoreTest, AFileAtTheLimitLoads) {
+    const std::string head = R"({"version":1,"entries":[{"key":"a","string":")";
+    const std::string tail = R"("}]})";
+    WriteFile(File(), head + std::string(FilePrefsStore::kMaxFileBytes - head.size() - tail.size(), 'x') + tail);
+    LogCapture capture;
+    FilePrefsStore store(folder_.Path());
+    EXPECT_EQ(capture.Entries().size(), 0u);
+    ASSERT_NE(store.Find("a"), nullptr);
+}
+
+TEST_F(FilePrefsStoreTest, ASaveOverTheLimitIsRefusedAndTheFileKept) {
+    FilePrefsStore store(folder_.Path());
+    store.Set("HCLevel", 1);
+    ASSERT_TRUE(store.Save());
+    const std::string before = ReadFile(File());
+    store.Set("SAVED_DATA", std::string(FilePrefsStore::kMaxFileBytes, 'x'));
+    LogCapture capture;
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "more than the limit"));
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_NE(store.Find("SAVED_DATA"), nullptr) << "the change is kept";
+}
+
+// A link planted where a temporary file might go is never written through.
+TEST_F(FilePrefsStoreTest, LinksAtTemporaryNamesAreNotFollowed) {
+    const fs::path victim = folder_.Path() / "victim";
+    WriteFile(victim, "precious");
+    FilePrefsStore store(folder_.Path());
+    fs::create_symlink(victim, folder_.Path() / "prefs.json.tmp");
+    store.Set("HCLevel", 4);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(*FilePrefsStore(folder_.Path()).Find("HCLevel"), PrefValue(4));
+}
+
+TEST_F(FilePrefsStoreTest, TemporaryFilesOfAKilledSaveAreRemovedAtTheNextStart) {
+    WriteFile(folder_.Path() / "prefs.json.tmp-0badf00d", "half a fi");
+    WriteFile(folder_.Path() / "prefs.json.tmp", "old name");
+    WriteFile(folder_.Path() / "notes.tmp-1", "someone else's");
+    fs::create_symlink(folder_.Path() / "notes.tmp-1", folder_.Path() / "prefs.json.tmp-link");
+    FilePrefsStore store(folder_.Path());
+    EXPECT_EQ(FolderContents(folder_.Path()), (std::vector<std::string>{"notes.tmp-1", "prefs.json.lock"}));
+    EXPECT_EQ(ReadFile(folder_.Path() / "notes.tmp-1"), "someone else's");
+}
+
+// A second running copy (here a child process) reads the preferences, is told that it cannot
+// save, and leaves the first copy's file alone; once the first copy ends, saving works again.
+TEST_F(FilePrefsStoreTest, ASecondRunningCopyIsWarnedAndDoesNotSave) {
+    auto first = std::make_unique<FilePrefsStore>(folder_.Path());
+    first->Set("HCLevel", 1);
+    ASSERT_TRUE(first->Save());
+    WriteFile(folder_.Path() / "prefs.json.tmp-0badf00d", "the first copy's save in progress");
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LogCapture capture;
+        FilePrefsStore second(folder_.Path());
+        const bool warned = capture.Contains(LogLevel::Warning, "in use by another running copy");
+        const bool read = second.Find("HCLevel") != nullptr && *second.Find("HCLevel") == PrefValue(1);
+        second.Set("HCLevel", 9);
+        const bool saved = second.Save();
+        const bool toldSo = capture.Contains(LogLevel::Warning, "Not saving");
+        ::_exit(warned && read && !saved && toldSo ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(fs::exists(folder_.Path() / "prefs.json.tmp-0badf00d")) << "another copy's files are not removed";
+
+    first->Set("HCLevel", 2);
+    EXPECT_TRUE(first->Save());
+    EXPECT_EQ(*FilePrefsStore(folder_.Path()).Find("HCLevel"), PrefValue(2));
+    first.reset();
+
+    FilePrefsStore next(folder_.Path());
+    next.Set("HCLevel", 3);
+    EXPECT_TRUE(next.Save());
+    EXPECT_EQ(*FilePrefsStore(folder_.Path()).Find("HCLevel"), PrefValue(3));
+}
+
+TEST_F(FilePrefsStoreTest, ADamagedFileInUseByAnotherCopyStaysInPlace) {
+    FilePrefsStore first(folder_.Path());
+    WriteFile(File(), "not json");
+    LogCapture capture;
+    FilePrefsStore second(folder_.Path());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "stays in place"));
+    EXPECT_EQ(ReadFile(File()), "not json");
+    EXPECT_FALSE(fs::exists(folder_.Path() / "prefs.json.damaged-1"));
 }
 
 }  // namespace
