@@ -45,6 +45,9 @@ class GameObject;
 
 namespace FieldJsonDetail {
 
+// A value for a message: short scalars as they stand, otherwise "a string", "an array" or
+// "an object" (never the whole of a long or deeply nested value).
+std::string Quote(const nlohmann::json& value);
 [[noreturn]] void ThrowExpected(std::string_view expected, const nlohmann::json& got);
 double ReadNumber(const nlohmann::json& value);
 float ReadFloat(const nlohmann::json& value);
