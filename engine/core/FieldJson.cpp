@@ -75,6 +75,23 @@ std::string Quote(const nlohmann::json& value) {
     return value.is_array() ? "an array" : "an object";
 }
 
+std::string CutShort(std::string_view text) {
+    constexpr std::size_t kShown = 100;
+    if (text.size() <= kShown) {
+        return std::string(text);
+    }
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;  // not inside a UTF-8 sequence
+    }
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"" + CutShort(text) + "\"";
+    return text.size() == quoted.size() - 2 ? quoted : quoted + " (" + std::to_string(text.size()) + " bytes)";
+}
+
 void ThrowExpected(std::string_view expected, const nlohmann::json& got) {
     throw FieldValueError("expected " + std::string(expected) + ", got " + Quote(got));
 }

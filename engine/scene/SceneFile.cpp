@@ -82,7 +82,7 @@ void SceneFile::ReadObjects(Kind kind) {
         Fail("the file must hold an object {\"objects\": [...]}");
     }
     if (const std::string key = UnknownKey(document, kFileKeys); !key.empty()) {
-        Fail("unknown key \"" + key + "\" (a file has only \"objects\")");
+        Fail("unknown key " + FieldJsonDetail::Quoted(key) + " (a file has only \"objects\")");
     }
     const nlohmann::json* list = Member(document, "objects");
     if (list == nullptr || !list->is_array()) {
@@ -93,7 +93,7 @@ void SceneFile::ReadObjects(Kind kind) {
     for (std::size_t i = 0; i < list->size(); ++i) {
         SceneObjectEntry entry = ReadObject((*list)[i], i);
         if (indexById.contains(entry.id)) {
-            Fail(entry, "the id \"" + entry.id + "\" is used by another object of this file");
+            Fail(entry, "the id " + FieldJsonDetail::Quoted(entry.id) + " is used by another object of this file");
         }
         indexById.emplace(entry.id, i);
         const nlohmann::json* parent = Member((*list)[i], "parent");
@@ -141,8 +141,8 @@ SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t
     }
     const Keys allowed = placed != nullptr ? Keys(kPlacedTemplateKeys) : Keys(kObjectKeys);
     if (const std::string key = UnknownKey(object, allowed); !key.empty()) {
-        Fail(entry, "unknown key \"" + key + "\" (an object " + (placed != nullptr ? "placing a template " : "") +
-                        "takes " + KeyList(allowed) + ")");
+        Fail(entry, "unknown key " + FieldJsonDetail::Quoted(key) + " (an object " +
+                        (placed != nullptr ? "placing a template " : "") + "takes " + KeyList(allowed) + ")");
     }
     if (const nlohmann::json* tag = Member(object, "tag")) {
         if (!tag->is_string()) {
@@ -205,14 +205,14 @@ void SceneFile::ReadComponents(const nlohmann::json& list, SceneObjectEntry& ent
         SceneComponentEntry read;
         read.type = ComponentRegistry::Find(typeName);
         if (read.type == nullptr) {
-            Fail(entry, "unknown component type \"" + typeName + "\"", typeName);
+            Fail(entry, "unknown component type " + FieldJsonDetail::Quoted(typeName), typeName);
         }
         const bool isOverride = !entry.templatePath.empty();
         const Keys allowed = isOverride ? Keys(kOverrideKeys) : Keys(kComponentKeys);
         if (const std::string key = UnknownKey(component, allowed); !key.empty()) {
             Fail(entry,
-                 "unknown key \"" + key + "\" (a component " + (isOverride ? "of a placed template " : "") + "takes " +
-                     KeyList(allowed) + ")",
+                 "unknown key " + FieldJsonDetail::Quoted(key) + " (a component " +
+                     (isOverride ? "of a placed template " : "") + "takes " + KeyList(allowed) + ")",
                  typeName);
         }
         if (isOverride && std::any_of(entry.components.begin(), entry.components.end(),
@@ -249,7 +249,7 @@ void SceneFile::LinkParents(const std::vector<std::string>& parentIds,
         }
         const auto parent = indexById.find(parentIds[i]);
         if (parent == indexById.end()) {
-            Fail(objects_[i], "the parent \"" + parentIds[i] + "\" is not an object of this file");
+            Fail(objects_[i], "the parent " + FieldJsonDetail::Quoted(parentIds[i]) + " is not an object of this file");
         }
         objects_[i].parent = parent->second;
     }

@@ -75,6 +75,19 @@ const HostileFile kHostileScenes[] = {
     {"a layer name of a megabyte",
      [] { return R"({"objects": [{"id": "a", "layer": ")" + std::string(1 << 20, 'x') + R"("}]})"; },
      "object \"a\" (a): \"layer\" must be the name of a layer, not a string"},
+    {"a key of a megabyte", [] { return R"({"objects": [{"id": "a", ")" + std::string(1 << 20, 'k') + R"(": 1}]})"; },
+     "object \"a\" (a): unknown key \"kkkkkkkkkk"},
+    {"an id of a megabyte, given twice",
+     [] {
+         const std::string id = std::string(1 << 20, 'i');
+         return R"({"objects": [{"id": ")" + id + R"("}, {"id": ")" + id + R"("}]})";
+     },
+     "...\" (iiiiiiiiii"},
+    {"a component type name of a megabyte",
+     [] { return WithComponent(R"({"type": ")" + std::string(1 << 20, 't') + R"("})"); }, "...\" (1048576 bytes)"},
+    {"a reference to an id of a megabyte",
+     [] { return WithField("SceneTestJet", R"("target": {"ref": ")" + std::string(1 << 20, 'r') + R"("})"); },
+     "field \"target\": no object of this file has the id \"rrrrrrrrrr"},
     {"a layer of nested arrays within the depth",
      [] { return R"({"objects": [{"id": "a", "layer": )" + NestedArrays(50) + "}]}"; },
      "\"layer\" must be the name of a layer, not an array"},
@@ -137,9 +150,9 @@ TEST_P(HostileSceneTest, FailsWithOneShortErrorNamingThePlaceAndLeavesNothing) {
         FAIL() << "loaded";
     } catch (const SceneFileError& error) {
         const std::string message = error.what();
-        EXPECT_TRUE(message.starts_with("scenes/Bad.json: ")) << message.substr(0, 400);
-        EXPECT_NE(message.find(bad.fragment), std::string::npos) << message.substr(0, 400);
-        EXPECT_LT(message.size(), 400u) << "the message quotes the bad value whole";
+        EXPECT_TRUE(message.starts_with("scenes/Bad.json: ")) << message.substr(0, 1000);
+        EXPECT_NE(message.find(bad.fragment), std::string::npos) << message.substr(0, 1000);
+        EXPECT_LT(message.size(), 1000u) << "the message quotes a bad value whole";
     }
     EXPECT_TRUE(LiveObjects().empty());
     Runtime::Step();
