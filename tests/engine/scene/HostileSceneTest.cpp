@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/AssetValidator.h"
+#include "engine/scene/BuildList.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneFileLoader.h"
 #include "engine/scene/SceneJsonParser.h"
@@ -183,6 +184,38 @@ TEST_F(SceneTest, AChainOfParentsAsDeepAsAllowedLoads) {
     ASSERT_EQ(objects.size(), depth);
     EXPECT_EQ(objects.back()->Transform().Parent(), &objects[depth - 2]->Transform());
     EXPECT_EQ(&objects.back()->Transform().Root(), &objects.front()->Transform());
+}
+
+TEST_F(SceneTest, ABuildListIsReadAsSceneFilesAreAndNamesItsFault) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a key twice", R"({"scenes": [{"name": "A", "name": "B", "file": "scenes/A"}]})",
+         "build.json: the key \"name\" appears twice in one object"},
+        {"100,000 nested arrays", R"({"scenes": )" + NestedArrays(100000) + "}",
+         "build.json: values nest more than 64 deep (arrays and objects inside each other)"},
+        {"two scenes named alike",
+         R"({"scenes": [{"name": "A", "file": "scenes/A"}, {"name": "B", "file": "scenes/B"}, {"name": "A", "file": "scenes/C"}]})",
+         "build.json: two scenes are named \"A\""},
+        {"an unknown key of a megabyte", R"({"scenes": [{")" + std::string(1 << 20, 'k') + R"(": 1}]})",
+         "build.json: scenes[0]: unknown key "
+         "\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk"
+         "kkkkkkkkkkkkkkkkkkkkk...\" (1048576 bytes)"},
+    };
+    const TempFolder folder;
+    Resources::SetRoot(folder.Path());
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::ofstream(folder.Path() / "build.json") << test.text;
+        try {
+            BuildList::Read();
+            FAIL() << "read";
+        } catch (const SceneFileError& error) {
+            EXPECT_STREQ(error.what(), test.message);
+        }
+    }
 }
 
 class HostileTemplateTest : public SceneTest {
