@@ -1,10 +1,13 @@
 // Loading a scene of N objects from its file against building the same scene in code, and
 // against the floor of any loader: the same text read with plain nlohmann-json into plain
 // structs (ids to indices through one map, colours and enumerations converted, no engine objects
-// made; checked once to hold what the loaded scene holds). The file has ten-deep parent chains,
-// and every object carries a component with numbers, a vector, a colour, an enumeration and
+// made; checked once to hold what the loaded scene holds). The file has parent chains of the
+// second argument's length (1: every object at the root; 1,000: as deep as a file may nest), and
+// every object carries a component with numbers, a vector, a colour, an enumeration and
 // references to its parent and to the chain's root. The file is read into memory once; its parse
-// and every object, component and field are timed. The goal: 1,000 objects in under 50 ms.
+// and every object, component and field are timed. The goals: 1,000 objects in under 50 ms, and
+// 100,000 objects, flat or chained, loaded or validated in under 1 s (loading is linear in the
+// file's size).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -26,8 +29,6 @@
 #include "engine/scene/SceneFileLoader.h"
 
 namespace {
-
-constexpr int kChainLength = 10;
 
 enum class BenchRole { Idle, Scout, Escort };
 
@@ -54,25 +55,25 @@ public:
 
 ENGINE_REGISTER_COMPONENT(BenchUnit)
 
-bool IsChainRoot(int index) { return index % kChainLength == 0; }
-int ChainRoot(int index) { return index - index % kChainLength; }
+bool IsChainRoot(int index, int chain) { return index % chain == 0; }
+int ChainRoot(int index, int chain) { return index - index % chain; }
 
-std::string SceneText(int count) {
+std::string SceneText(int count, int chain) {
     std::string text = "{\"objects\": [\n";
     for (int i = 0; i < count; ++i) {
         const std::string id = "\"u" + std::to_string(i) + "\"";
         text += "{\"id\": " + id + ", \"name\": \"Unit " + std::to_string(i) + "\", \"tag\": \"Enemy\"";
-        if (!IsChainRoot(i)) {
+        if (!IsChainRoot(i, chain)) {
             text += ", \"parent\": \"u" + std::to_string(i - 1) + "\"";
         }
         text +=
             ", \"position\": [1, 2, 3], \"rotation\": [0, 90, 0], \"components\": [{\"type\": \"BenchUnit\", "
             "\"fields\": {\"speed\": 12.5, \"health\": 80, \"offset\": [0, 1, 0], \"tint\": \"#FF8000\", "
             "\"role\": \"Escort\"";
-        if (!IsChainRoot(i)) {
+        if (!IsChainRoot(i, chain)) {
             text += ", \"parentUnit\": {\"ref\": \"u" + std::to_string(i - 1) + "\"}";
         }
-        text += ", \"leader\": {\"ref\": \"u" + std::to_string(ChainRoot(i)) + "\"}}}]}";
+        text += ", \"leader\": {\"ref\": \"u" + std::to_string(ChainRoot(i, chain)) + "\"}}}]}";
         text += i + 1 < count ? ",\n" : "\n";
     }
     return text + "]}";
@@ -80,7 +81,7 @@ std::string SceneText(int count) {
 
 void FromFile(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const std::string text = SceneText(count);
+    const std::string text = SceneText(count, static_cast<int>(state.range(1)));
     for (auto _ : state) {
         const Engine::SceneFile file = Engine::SceneFile::Parse("bench.json", text, Engine::SceneFile::Kind::Scene);
         benchmark::DoNotOptimize(Engine::SceneFileLoader::LoadScene(file));
@@ -91,8 +92,23 @@ void FromFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// What validate_assets does with a scene: parse, make everything, destroy it unwoken.
+void Validate(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string text = SceneText(count, static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        Engine::SceneFileLoader::CheckScene(
+            Engine::SceneFile::Parse("bench.json", text, Engine::SceneFile::Kind::Scene));
+        state.PauseTiming();
+        Engine::Runtime::Reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
 void InCode(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const int chain = static_cast<int>(state.range(1));
     std::vector<BenchUnit*> units(static_cast<std::size_t>(count));
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
@@ -107,13 +123,13 @@ void InCode(benchmark::State& state) {
             unit.offset = {0.0f, 1.0f, 0.0f};
             unit.tint = Engine::Color(1.0f, 128.0f / 255.0f, 0.0f);
             unit.role = BenchRole::Escort;
-            if (!IsChainRoot(i)) {
+            if (!IsChainRoot(i, chain)) {
                 BenchUnit& parent = *units[static_cast<std::size_t>(i - 1)];
                 transform.SetParent(&parent.Transform(), false);
                 unit.parentUnit = parent;
             }
-            unit.leader = IsChainRoot(i) ? Engine::Ref<Engine::GameObject>(object)
-                                         : units[static_cast<std::size_t>(ChainRoot(i))]->GameObject();
+            unit.leader = IsChainRoot(i, chain) ? Engine::Ref<Engine::GameObject>(object)
+                                                : units[static_cast<std::size_t>(ChainRoot(i, chain))]->GameObject();
             units[static_cast<std::size_t>(i)] = &unit;
         }
         state.PauseTiming();
@@ -219,7 +235,7 @@ bool SameScene(const std::vector<Engine::GameObject*>& objects, const std::vecto
 
 void PlainJson(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const std::string text = SceneText(count);
+    const std::string text = SceneText(count, static_cast<int>(state.range(1)));
     const Engine::SceneFile file = Engine::SceneFile::Parse("bench.json", text, Engine::SceneFile::Kind::Scene);
     const bool same = SameScene(Engine::SceneFileLoader::LoadScene(file), ReadPlain(text));
     Engine::Runtime::Reset();
@@ -235,9 +251,25 @@ void PlainJson(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(FromFile)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(InCode)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainJson)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// {objects, parent chain length}
+void Sizes(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"objects", "chain"})
+        ->Args({100, 10})
+        ->Args({1000, 10})
+        ->Args({10000, 10})
+        ->Args({100000, 1})
+        ->Args({100000, 1000})
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(FromFile)->Apply(Sizes);
+BENCHMARK(Validate)
+    ->Args({100000, 1})
+    ->Args({100000, 1000})
+    ->ArgNames({"objects", "chain"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(InCode)->Apply(Sizes);
+BENCHMARK(PlainJson)->Apply(Sizes);
 
 int main(int argc, char** argv) {
     const Engine::EngineContext context;

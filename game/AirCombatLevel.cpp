@@ -6,5 +6,5 @@
 void AirCombatLevel::Describe(Engine::FieldTable& fields) {
     fields.Add("FirstEnemies", &AirCombatLevel::FirstEnemies)
         .Add("SecondMissiles", &AirCombatLevel::SecondMissiles)
-        .Add("MissileDelays", &AirCombatLevel::MissileDelays);
+        .Add("MissileDelays", &AirCombatLevel::MissileDelays, Engine::FieldLimit::Between(0, 3600));
 }

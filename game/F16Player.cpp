@@ -49,7 +49,7 @@ void F16Player::Describe(Engine::FieldTable& fields) {
         .Add("_endGO", &F16Player::_endGO)
         .Add("_alarmLight", &F16Player::_alarmLight)
         .Add("_alarmTextures", &F16Player::_alarmTextures)
-        .Add("_dangerDuration", &F16Player::_dangerDuration);
+        .Add("_dangerDuration", &F16Player::_dangerDuration, Engine::FieldLimit::Between(0, 3600));
 }
 
 void F16Player::Start() {

@@ -9,7 +9,8 @@
 namespace Vesk::Helper {
 
 void AudioPool::Describe(Engine::FieldTable& fields) {
-    fields.Add("_clips", &AudioPool::clips_).Add("_poolCount", &AudioPool::poolCount_);
+    fields.Add("_clips", &AudioPool::clips_)
+        .Add("_poolCount", &AudioPool::poolCount_, Engine::FieldLimit::Between(0, MaxPoolCount));
 }
 
 void AudioPool::Awake() {

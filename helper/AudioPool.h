@@ -45,6 +45,8 @@ private:
 
     std::vector<std::shared_ptr<Engine::AudioClip>> clips_;
     int poolCount_ = 5;
+    // Sources in the pool at most: more than any mixer plays at once.
+    static constexpr int MaxPoolCount = 256;
     std::vector<Engine::Ref<Engine::AudioSource>> audioSources_;
     Engine::RoutineHandle manualLoopCo_;
 };

@@ -19,8 +19,8 @@ void TraceClip(std::string_view event, const AudioClip& clip) {
 
 void AudioSource::Describe(FieldTable& table) {
     table.Add("clip", &AudioSource::clip_)
-        .Add("volume", &AudioSource::volume_)
-        .Add("pitch", &AudioSource::pitch_)
+        .Add("volume", &AudioSource::volume_, FieldLimit::Between(0, 1))
+        .Add("pitch", &AudioSource::pitch_, FieldLimit::Between(-3, 3))
         .Add("loop", &AudioSource::loop_)
         .Add("playOnAwake", &AudioSource::playOnAwake_);
 }

@@ -68,6 +68,9 @@ struct FieldJson<T> {
                 throw error.Within("." + name);
             }
         }
+        if (const auto* rule = table.BrokenRule(field)) {
+            throw FieldValueError(rule->says, rule->field.empty() ? std::string() : "." + rule->field);
+        }
     }
 };
 

@@ -6,21 +6,6 @@
 namespace Engine::FieldJsonDetail {
 namespace {
 
-// "a string", "an array", ... with the value itself for short scalars.
-std::string Describe(const nlohmann::json& value) {
-    if (value.is_null()) {
-        return "null";
-    }
-    if (value.is_boolean() || value.is_number()) {
-        return value.dump();
-    }
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        return text.size() <= 40 ? "\"" + text + "\"" : "a string";
-    }
-    return value.is_array() ? "an array" : "an object";
-}
-
 void CheckKeys(const nlohmann::json& value, std::initializer_list<std::string_view> allowed) {
     for (const auto& [key, unused] : value.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
@@ -76,8 +61,39 @@ std::vector<Key> ReadKeys(const nlohmann::json& gradient, const char* name, Read
 
 }  // namespace
 
+std::string Quote(const nlohmann::json& value) {
+    if (value.is_null()) {
+        return "null";
+    }
+    if (value.is_boolean() || value.is_number()) {
+        return value.dump();
+    }
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        return text.size() <= 40 ? "\"" + text + "\"" : "a string";
+    }
+    return value.is_array() ? "an array" : "an object";
+}
+
+std::string CutShort(std::string_view text) {
+    constexpr std::size_t kShown = 100;
+    if (text.size() <= kShown) {
+        return std::string(text);
+    }
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;  // not inside a UTF-8 sequence
+    }
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"" + CutShort(text) + "\"";
+    return text.size() == quoted.size() - 2 ? quoted : quoted + " (" + std::to_string(text.size()) + " bytes)";
+}
+
 void ThrowExpected(std::string_view expected, const nlohmann::json& got) {
-    throw FieldValueError("expected " + std::string(expected) + ", got " + Describe(got));
+    throw FieldValueError("expected " + std::string(expected) + ", got " + Quote(got));
 }
 
 double ReadNumber(const nlohmann::json& value) {

@@ -45,6 +45,13 @@ class GameObject;
 
 namespace FieldJsonDetail {
 
+// A value for a message: short scalars as they stand, otherwise "a string", "an array" or
+// "an object" (never the whole of a long or deeply nested value).
+std::string Quote(const nlohmann::json& value);
+// A text of the file for a message: cut short after 100 bytes (at a character) with "...", and the
+// same in double quotes with the full length of a long one.
+std::string CutShort(std::string_view text);
+std::string Quoted(std::string_view text);
 [[noreturn]] void ThrowExpected(std::string_view expected, const nlohmann::json& got);
 double ReadNumber(const nlohmann::json& value);
 float ReadFloat(const nlohmann::json& value);
@@ -222,8 +229,8 @@ struct FieldJson<std::shared_ptr<A>> {
         }
         auto asset = AssetRegistry::Find<A>(value.get_ref<const std::string&>());
         if (!asset) {
-            throw FieldValueError("no " + std::string(TypeName<A>()) + " asset is named \"" + value.get<std::string>() +
-                                  "\"");
+            throw FieldValueError("no " + std::string(TypeName<A>()) + " asset is named " +
+                                  FieldJsonDetail::Quoted(value.get_ref<const std::string&>()));
         }
         field = std::move(asset);
     }

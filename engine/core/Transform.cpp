@@ -22,7 +22,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     if (parent != nullptr) {
-        if (parent->IsChildOf(*this)) {
+        // A transform without children has only itself in its hierarchy: no walk up the parents.
+        if (parent == this || (!children_.empty() && parent->IsChildOf(*this))) {
             throw Base::ArgumentException("A transform cannot become a child of its own hierarchy: \"" + Name() + "\"",
                                           "parent");
         }

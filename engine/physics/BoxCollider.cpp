@@ -6,7 +6,7 @@ namespace Engine {
 
 void BoxCollider::Describe(FieldTable& table) {
     Collider::Describe(table);
-    table.Add("size", &BoxCollider::size_);
+    table.Add("size", &BoxCollider::size_, FieldLimit::Between(0, 1e6));
 }
 
 void BoxCollider::SetSize(Vector3 size) {

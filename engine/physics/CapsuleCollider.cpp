@@ -8,9 +8,9 @@ namespace Engine {
 
 void CapsuleCollider::Describe(FieldTable& table) {
     Collider::Describe(table);
-    table.Add("radius", &CapsuleCollider::radius_)
-        .Add("height", &CapsuleCollider::height_)
-        .Add("direction", &CapsuleCollider::direction_);
+    table.Add("radius", &CapsuleCollider::radius_, FieldLimit::Between(0, 1e6))
+        .Add("height", &CapsuleCollider::height_, FieldLimit::Between(0, 1e6))
+        .Add("direction", &CapsuleCollider::direction_, FieldLimit::Between(0, 2));
 }
 
 void CapsuleCollider::SetRadius(float radius) {

@@ -11,13 +11,13 @@ void CharacterJoint::Describe(FieldTable& table) {
         .Add("anchor", &CharacterJoint::anchor_)
         .Add("axis", &CharacterJoint::axis_)
         .Add("swingAxis", &CharacterJoint::swingAxis_)
-        .Add("lowTwistLimit", &CharacterJoint::lowTwistLimit_)
-        .Add("highTwistLimit", &CharacterJoint::highTwistLimit_)
-        .Add("swing1Limit", &CharacterJoint::swing1Limit_)
-        .Add("swing2Limit", &CharacterJoint::swing2Limit_)
+        .Add("lowTwistLimit", &CharacterJoint::lowTwistLimit_, FieldLimit::Between(-180, 180))
+        .Add("highTwistLimit", &CharacterJoint::highTwistLimit_, FieldLimit::Between(-180, 180))
+        .Add("swing1Limit", &CharacterJoint::swing1Limit_, FieldLimit::Between(0, 180))
+        .Add("swing2Limit", &CharacterJoint::swing2Limit_, FieldLimit::Between(0, 180))
         .Add("enableCollision", &CharacterJoint::enableCollision_)
         .Add("enableProjection", &CharacterJoint::enableProjection_)
-        .Add("projectionDistance", &CharacterJoint::projectionDistance_);
+        .Add("projectionDistance", &CharacterJoint::projectionDistance_, FieldLimit::Between(0, 1e6));
 }
 
 void CharacterJoint::SetConnectedBody(Rigidbody* body) {

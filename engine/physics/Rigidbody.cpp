@@ -27,9 +27,9 @@ float NonNegative(float value, const char* name) {
 }  // namespace
 
 void Rigidbody::Describe(FieldTable& table) {
-    table.Add("mass", &Rigidbody::mass_)
-        .Add("drag", &Rigidbody::drag_)
-        .Add("angularDrag", &Rigidbody::angularDrag_)
+    table.Add("mass", &Rigidbody::mass_, FieldLimit::Above(0, 1e9))
+        .Add("drag", &Rigidbody::drag_, FieldLimit::Between(0, 1e6))
+        .Add("angularDrag", &Rigidbody::angularDrag_, FieldLimit::Between(0, 1e6))
         .Add("useGravity", &Rigidbody::useGravity_)
         .Add("isKinematic", &Rigidbody::isKinematic_)
         .Add("freezeRotation", &Rigidbody::freezeRotation_);

@@ -6,7 +6,7 @@ namespace Engine {
 
 void SphereCollider::Describe(FieldTable& table) {
     Collider::Describe(table);
-    table.Add("radius", &SphereCollider::radius_);
+    table.Add("radius", &SphereCollider::radius_, FieldLimit::Between(0, 1e6));
 }
 
 void SphereCollider::SetRadius(float radius) {

@@ -34,9 +34,12 @@ bool CreatedBefore(const Camera* a, const Camera* b) {
 }  // namespace
 
 void Camera::Describe(FieldTable& table) {
-    table.Add("fieldOfView", &Camera::fieldOfView_)
-        .Add("nearClipPlane", &Camera::nearClipPlane_)
-        .Add("farClipPlane", &Camera::farClipPlane_)
+    table.Add("fieldOfView", &Camera::fieldOfView_, FieldLimit::Above(0, 179))
+        .Add("nearClipPlane", &Camera::nearClipPlane_, FieldLimit::Above(0, 1e7))
+        .Add("farClipPlane", &Camera::farClipPlane_, FieldLimit::Above(0, 1e7))
+        .Require<Camera>(
+            "farClipPlane", [](const Camera& camera) { return camera.nearClipPlane_ < camera.farClipPlane_; },
+            "the far clip plane must lie beyond nearClipPlane")
         .Add("backgroundColor", &Camera::backgroundColor_)
         .Add("clearFlags", &Camera::clearFlags_)
         .Add("cullingMask", &Camera::cullingMask_)

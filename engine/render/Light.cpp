@@ -15,8 +15,8 @@ std::vector<Light*>& EnabledList() {
 void Light::Describe(FieldTable& table) {
     table.Add("type", &Light::type_)
         .Add("color", &Light::color_)
-        .Add("intensity", &Light::intensity_)
-        .Add("range", &Light::range_);
+        .Add("intensity", &Light::intensity_, FieldLimit::Between(0, 1000))
+        .Add("range", &Light::range_, FieldLimit::Between(0, 1e6));
 }
 
 const std::vector<Light*>& Light::Enabled() { return EnabledList(); }

@@ -9,9 +9,9 @@ namespace Engine {
 
 void LineRenderer::Describe(FieldTable& table) {
     Renderer::Describe(table);
-    table.Add("positions", &LineRenderer::positions_)
-        .Add("startWidth", &LineRenderer::startWidth_)
-        .Add("endWidth", &LineRenderer::endWidth_)
+    table.Add("positions", &LineRenderer::positions_, FieldLimit::Between(-1e6, 1e6).Elements(100000))
+        .Add("startWidth", &LineRenderer::startWidth_, FieldLimit::Between(0, 1e6))
+        .Add("endWidth", &LineRenderer::endWidth_, FieldLimit::Between(0, 1e6))
         .Add("startColor", &LineRenderer::startColor_)
         .Add("endColor", &LineRenderer::endColor_)
         .Add("useWorldSpace", &LineRenderer::useWorldSpace_)

@@ -32,7 +32,8 @@ void FieldJson<Material>::Read(const nlohmann::json& value, Material& field, Fie
             FieldJson<bool>::Read(item, lit, context);
             field.SetLit(lit);
         } else {
-            throw FieldValueError("a material has no key \"" + key + "\" (color, texture, offset, scale, lit)");
+            throw FieldValueError("a material has no key " + FieldJsonDetail::Quoted(key) +
+                                  " (color, texture, offset, scale, lit)");
         }
     }
 }

@@ -11,25 +11,25 @@ namespace Engine {
 
 void ParticleSystem::Describe(FieldTable& table) {
     Renderer::Describe(table);
-    table.Add("duration", &ParticleSystem::duration)
+    table.Add("duration", &ParticleSystem::duration, FieldLimit::Between(MinDuration, MaxSeconds))
         .Add("loop", &ParticleSystem::loop)
         .Add("playOnAwake", &ParticleSystem::playOnAwake)
-        .Add("startLifetime", &ParticleSystem::startLifetime)
-        .Add("startSpeed", &ParticleSystem::startSpeed)
-        .Add("startSize", &ParticleSystem::startSize)
+        .Add("startLifetime", &ParticleSystem::startLifetime, FieldLimit::Between(0, MaxSeconds))
+        .Add("startSpeed", &ParticleSystem::startSpeed, FieldLimit::Between(-MaxDistance, MaxDistance))
+        .Add("startSize", &ParticleSystem::startSize, FieldLimit::Between(0, MaxDistance))
         .Add("startColor", &ParticleSystem::startColor)
-        .Add("gravityModifier", &ParticleSystem::gravityModifier)
-        .Add("maxParticles", &ParticleSystem::maxParticles)
+        .Add("gravityModifier", &ParticleSystem::gravityModifier, FieldLimit::Between(-1000, 1000))
+        .Add("maxParticles", &ParticleSystem::maxParticles, FieldLimit::Between(0, MaxParticles))
         .Add("simulationSpace", &ParticleSystem::simulationSpace)
-        .Add("rateOverTime", &ParticleSystem::rateOverTime)
-        .Add("burstTimes", &ParticleSystem::burstTimes)
-        .Add("burstCounts", &ParticleSystem::burstCounts)
-        .Add("shapeAngle", &ParticleSystem::shapeAngle)
-        .Add("shapeRadius", &ParticleSystem::shapeRadius)
-        .Add("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
+        .Add("rateOverTime", &ParticleSystem::rateOverTime, FieldLimit::Between(0, MaxRate))
+        .Add("burstTimes", &ParticleSystem::burstTimes, FieldLimit::Between(0, MaxSeconds).Elements(MaxBursts))
+        .Add("burstCounts", &ParticleSystem::burstCounts, FieldLimit::Between(0, MaxParticles).Elements(MaxBursts))
+        .Add("shapeAngle", &ParticleSystem::shapeAngle, FieldLimit::Between(0, 180))
+        .Add("shapeRadius", &ParticleSystem::shapeRadius, FieldLimit::Between(0, MaxDistance))
+        .Add("sizeOverLifetime", &ParticleSystem::sizeOverLifetime, FieldLimit::Between(0, 1000))
         .Add("colorOverLifetimeStart", &ParticleSystem::colorOverLifetimeStart)
         .Add("colorOverLifetimeEnd", &ParticleSystem::colorOverLifetimeEnd)
-        .Add("drag", &ParticleSystem::drag)
+        .Add("drag", &ParticleSystem::drag, FieldLimit::Between(0, 1000))
         .Add("seed", &ParticleSystem::seed);
 }
 
@@ -62,7 +62,9 @@ void ParticleSystem::Stop(bool clear) {
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) {
+    // Only as many as there is room for: a burst larger than the room costs no more than the room.
+    const int room = std::max(0, maxParticles - static_cast<int>(particles_.size()));
+    for (int i = 0; i < std::min(count, room); ++i) {
         EmitOne();
     }
 }

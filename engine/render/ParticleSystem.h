@@ -5,6 +5,7 @@
 // world space (particles stay where they were emitted when the system moves) or in the object's
 // space. Particles leave from the object's position in a cone around its +Z (an angle of 180
 // sends them every way). Its own seeded random source keeps runs repeatable.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -55,6 +56,15 @@ public:
 
     // Advances the simulation by seconds (Update does this with the frame's game time).
     void Simulate(float seconds);
+
+    // The bounds of the designer-set values. A cycle of at least MinDuration runs a bounded number
+    // of times per frame; MaxParticles alive particles take about 6 MB.
+    static constexpr double MinDuration = 0.01;
+    static constexpr double MaxSeconds = 3600;
+    static constexpr double MaxDistance = 1e6;
+    static constexpr int MaxParticles = 100000;
+    static constexpr double MaxRate = 100000;
+    static constexpr std::size_t MaxBursts = 64;
 
     // Designer-set values.
     float duration = 5.0f;

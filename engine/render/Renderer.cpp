@@ -15,7 +15,8 @@ std::vector<Renderer*>& EnabledList() {
 }  // namespace
 
 void Renderer::Describe(FieldTable& table) {
-    table.Add("material", &Renderer::material_).Add("sortingOrder", &Renderer::sortingOrder_);
+    table.Add("material", &Renderer::material_)
+        .Add("sortingOrder", &Renderer::sortingOrder_, FieldLimit::Between(-32768, 32767));
 }
 
 const std::vector<Renderer*>& Renderer::Enabled() { return EnabledList(); }

@@ -17,8 +17,12 @@ void SceneLighting::Describe(FieldTable& table) {
     table.Add("ambientLight", &SceneLighting::ambientLight_)
         .Add("fog", &SceneLighting::fog_)
         .Add("fogColor", &SceneLighting::fogColor_)
-        .Add("fogStartDistance", &SceneLighting::fogStartDistance_)
-        .Add("fogEndDistance", &SceneLighting::fogEndDistance_);
+        .Add("fogStartDistance", &SceneLighting::fogStartDistance_, FieldLimit::Between(0, 1e7))
+        .Add("fogEndDistance", &SceneLighting::fogEndDistance_, FieldLimit::Between(0, 1e7))
+        .Require<SceneLighting>(
+            "fogEndDistance",
+            [](const SceneLighting& lighting) { return lighting.fogStartDistance_ < lighting.fogEndDistance_; },
+            "the fog must end beyond fogStartDistance");
 }
 
 void SceneLighting::SetAmbientLight(Color color) {

@@ -10,7 +10,10 @@ namespace Engine {
 void SkyDome::Describe(FieldTable& table) {
     table.Add("horizonColor", &SkyDome::horizonColor_)
         .Add("zenithColor", &SkyDome::zenithColor_)
-        .Add("radius", &SkyDome::radius_);
+        .Add("radius", &SkyDome::radius_, FieldLimit::Above(0, 1e6))
+        .Require<SkyDome>(
+            "", [](const SkyDome& dome) { return dome.GetComponent<MeshRenderer>() != nullptr; },
+            "a SkyDome needs a MeshRenderer on the same object");
 }
 
 void SkyDome::SetHorizonColor(Color color) {

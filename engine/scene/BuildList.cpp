@@ -1,13 +1,15 @@
 #include "engine/scene/BuildList.h"
 
-#include <algorithm>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldJson.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneFileLoader.h"
+#include "engine/scene/SceneJsonParser.h"
 
 namespace Engine {
 namespace {
@@ -26,7 +28,7 @@ BuildListEntry ReadEntry(const nlohmann::json& scene, std::size_t index) {
     BuildListEntry entry;
     for (const auto& [key, value] : scene.items()) {
         if (key != "name" && key != "file") {
-            Fail(label + ": unknown key \"" + key + "\"");
+            Fail(label + ": unknown key " + FieldJsonDetail::Quoted(key));
         }
         if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
             Fail(label + ": \"" + key + "\" must be a non-empty string");
@@ -39,6 +41,14 @@ BuildListEntry ReadEntry(const nlohmann::json& scene, std::size_t index) {
     return entry;
 }
 
+nlohmann::json ParseDocument(std::string_view text) {
+    try {
+        return SceneJsonParser::Parse(text);
+    } catch (const std::runtime_error& error) {
+        Fail(error.what());
+    }
+}
+
 }  // namespace
 
 std::vector<BuildListEntry> BuildList::Read() {
@@ -46,22 +56,18 @@ std::vector<BuildListEntry> BuildList::Read() {
     if (!text) {
         Fail("no such file under the assets folder");
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
-        Fail(std::string("not valid JSON: ") + error.what());
-    }
-    const auto scenes = document.is_object() ? document.find("scenes") : document.end();
-    if (!document.is_object() || scenes == document.end() || !scenes->is_array() || document.size() != 1) {
+    const nlohmann::json document = ParseDocument(*text);
+    if (!document.is_object() || document.size() != 1 || !document.contains("scenes") ||
+        !document.at("scenes").is_array()) {
         Fail("the file must hold {\"scenes\": [...]}");
     }
+    const nlohmann::json& scenes = document.at("scenes");
     std::vector<BuildListEntry> entries;
-    for (std::size_t i = 0; i < scenes->size(); ++i) {
-        BuildListEntry entry = ReadEntry((*scenes)[i], i);
-        if (std::any_of(entries.begin(), entries.end(),
-                        [&](const BuildListEntry& other) { return other.name == entry.name; })) {
-            Fail("two scenes are named \"" + entry.name + "\"");
+    std::set<std::string, std::less<>> names;
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        BuildListEntry entry = ReadEntry(scenes[i], i);
+        if (!names.insert(entry.name).second) {
+            Fail("two scenes are named " + FieldJsonDetail::Quoted(entry.name));
         }
         entries.push_back(std::move(entry));
     }

@@ -17,7 +17,7 @@ void CheckReferenceKeys(const nlohmann::json& reference, bool componentAllowed) 
             throw FieldValueError("a reference to an object takes no \"component\"");
         }
         if (key != "ref" && key != "template" && key != "component") {
-            throw FieldValueError("unknown key \"" + key + "\" in a reference");
+            throw FieldValueError("unknown key " + FieldJsonDetail::Quoted(key) + " in a reference");
         }
     }
 }
@@ -55,7 +55,7 @@ Component* FileReferenceResolver::ReadComponent(const nlohmann::json& value, Com
     const std::string& name = named->get_ref<const std::string&>();
     const ComponentType* type = ComponentRegistry::Find(name);
     if (type == nullptr) {
-        throw FieldValueError("unknown component type \"" + name + "\"");
+        throw FieldValueError("unknown component type " + FieldJsonDetail::Quoted(name));
     }
     for (Component* component : object->Components()) {
         if (&component->Type() == type) {
@@ -94,7 +94,8 @@ GameObject* FileReferenceResolver::Target(const nlohmann::json& reference, bool 
     try {
         return &TemplateLibrary::Get(path->get_ref<const std::string&>()).Root();
     } catch (const SceneFileError& error) {
-        throw FieldValueError("the template \"" + path->get<std::string>() + "\" does not load: " + error.what());
+        throw FieldValueError("the template " + FieldJsonDetail::Quoted(path->get_ref<const std::string&>()) +
+                              " does not load: " + error.what());
     }
 }
 
@@ -103,21 +104,21 @@ GameObject& FileReferenceResolver::ObjectAt(std::string_view path) const {
     const std::string_view id = path.substr(0, slash);
     const auto found = indexById_.find(id);
     if (found == indexById_.end()) {
-        throw FieldValueError("no object of this file has the id \"" + std::string(id) + "\"");
+        throw FieldValueError("no object of this file has the id " + FieldJsonDetail::Quoted(id));
     }
     if (slash == std::string_view::npos) {
         return *objects_[found->second];
     }
     const PlacedTemplateCopy& placed = placed_[found->second];
     if (placed.source == nullptr) {
-        throw FieldValueError("\"" + std::string(path) + "\" looks inside the object \"" + std::string(id) +
-                              "\", which places no template");
+        throw FieldValueError(FieldJsonDetail::Quoted(path) + " looks inside the object " +
+                              FieldJsonDetail::Quoted(id) + ", which places no template");
     }
     const std::string_view inner = path.substr(slash + 1);
     const GameObject* original = placed.source->Find(inner);
     if (original == nullptr) {
         throw FieldValueError("the template \"" + file_.Objects()[found->second].templatePath + "\" placed as \"" +
-                              std::string(id) + "\" has no object with the id path \"" + std::string(inner) + "\"");
+                              std::string(id) + "\" has no object with the id path " + FieldJsonDetail::Quoted(inner));
     }
     return static_cast<GameObject&>(*placed.remap.Find(*original));
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <set>
 #include <span>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldJson.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Layers.h"
+#include "engine/scene/SceneJsonParser.h"
 
 namespace Engine {
 namespace {
@@ -48,45 +48,15 @@ const nlohmann::json* Member(const nlohmann::json& object, std::string_view key)
     return found == object.end() ? nullptr : &*found;
 }
 
-// The parse callback that notes the first key written twice in one object (JSON would keep
-// only the last, silently).
-class DuplicateKeyFinder {
-public:
-    bool Visit(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        if (event == Event::object_start) {
-            open_.emplace_back();
-        } else if (event == Event::object_end) {
-            open_.pop_back();
-        } else if (event == Event::key && duplicate_.empty() &&
-                   !open_.back().insert(parsed.get_ref<const std::string&>()).second) {
-            duplicate_ = parsed.get<std::string>();
-        }
-        return true;
-    }
-    const std::string& Duplicate() const { return duplicate_; }
-
-private:
-    std::vector<std::set<std::string, std::less<>>> open_;
-    std::string duplicate_;
-};
-
 }  // namespace
 
 SceneFile SceneFile::Parse(std::string fileName, std::string_view text, Kind kind) {
     SceneFile file;
     file.fileName_ = std::move(fileName);
-    DuplicateKeyFinder keys;
     try {
-        file.document_ = std::make_unique<nlohmann::json>(
-            nlohmann::json::parse(text, [&keys](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-                return keys.Visit(event, parsed);
-            }));
-    } catch (const nlohmann::json::exception& error) {
-        file.Fail(std::string("not valid JSON: ") + error.what());
-    }
-    if (!keys.Duplicate().empty()) {
-        file.Fail("the key \"" + keys.Duplicate() + "\" appears twice in one object");
+        file.document_ = std::make_unique<nlohmann::json>(SceneJsonParser::Parse(text));
+    } catch (const std::runtime_error& error) {
+        file.Fail(error.what());
     }
     file.ReadObjects(kind);
     return file;
@@ -112,7 +82,7 @@ void SceneFile::ReadObjects(Kind kind) {
         Fail("the file must hold an object {\"objects\": [...]}");
     }
     if (const std::string key = UnknownKey(document, kFileKeys); !key.empty()) {
-        Fail("unknown key \"" + key + "\" (a file has only \"objects\")");
+        Fail("unknown key " + FieldJsonDetail::Quoted(key) + " (a file has only \"objects\")");
     }
     const nlohmann::json* list = Member(document, "objects");
     if (list == nullptr || !list->is_array()) {
@@ -123,7 +93,7 @@ void SceneFile::ReadObjects(Kind kind) {
     for (std::size_t i = 0; i < list->size(); ++i) {
         SceneObjectEntry entry = ReadObject((*list)[i], i);
         if (indexById.contains(entry.id)) {
-            Fail(entry, "the id \"" + entry.id + "\" is used by another object of this file");
+            Fail(entry, "the id " + FieldJsonDetail::Quoted(entry.id) + " is used by another object of this file");
         }
         indexById.emplace(entry.id, i);
         const nlohmann::json* parent = Member((*list)[i], "parent");
@@ -132,6 +102,7 @@ void SceneFile::ReadObjects(Kind kind) {
     }
     LinkParents(parentIds, indexById);
     CheckNoCycles();
+    OrderParentsFirst();
     if (kind == Kind::Template) {
         const auto roots = std::count_if(objects_.begin(), objects_.end(),
                                          [](const SceneObjectEntry& object) { return !object.parent; });
@@ -170,8 +141,8 @@ SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t
     }
     const Keys allowed = placed != nullptr ? Keys(kPlacedTemplateKeys) : Keys(kObjectKeys);
     if (const std::string key = UnknownKey(object, allowed); !key.empty()) {
-        Fail(entry, "unknown key \"" + key + "\" (an object " + (placed != nullptr ? "placing a template " : "") +
-                        "takes " + KeyList(allowed) + ")");
+        Fail(entry, "unknown key " + FieldJsonDetail::Quoted(key) + " (an object " +
+                        (placed != nullptr ? "placing a template " : "") + "takes " + KeyList(allowed) + ")");
     }
     if (const nlohmann::json* tag = Member(object, "tag")) {
         if (!tag->is_string()) {
@@ -182,7 +153,7 @@ SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t
     if (const nlohmann::json* layer = Member(object, "layer")) {
         entry.layer = layer->is_string() ? Layers::NameToLayer(layer->get_ref<const std::string&>()) : -1;
         if (entry.layer < 0) {
-            Fail(entry, "\"layer\" must be the name of a layer, not " + layer->dump());
+            Fail(entry, "\"layer\" must be the name of a layer, not " + FieldJsonDetail::Quote(*layer));
         }
     }
     if (const nlohmann::json* active = Member(object, "active")) {
@@ -234,14 +205,14 @@ void SceneFile::ReadComponents(const nlohmann::json& list, SceneObjectEntry& ent
         SceneComponentEntry read;
         read.type = ComponentRegistry::Find(typeName);
         if (read.type == nullptr) {
-            Fail(entry, "unknown component type \"" + typeName + "\"", typeName);
+            Fail(entry, "unknown component type " + FieldJsonDetail::Quoted(typeName), typeName);
         }
         const bool isOverride = !entry.templatePath.empty();
         const Keys allowed = isOverride ? Keys(kOverrideKeys) : Keys(kComponentKeys);
         if (const std::string key = UnknownKey(component, allowed); !key.empty()) {
             Fail(entry,
-                 "unknown key \"" + key + "\" (a component " + (isOverride ? "of a placed template " : "") + "takes " +
-                     KeyList(allowed) + ")",
+                 "unknown key " + FieldJsonDetail::Quoted(key) + " (a component " +
+                     (isOverride ? "of a placed template " : "") + "takes " + KeyList(allowed) + ")",
                  typeName);
         }
         if (isOverride && std::any_of(entry.components.begin(), entry.components.end(),
@@ -278,7 +249,7 @@ void SceneFile::LinkParents(const std::vector<std::string>& parentIds,
         }
         const auto parent = indexById.find(parentIds[i]);
         if (parent == indexById.end()) {
-            Fail(objects_[i], "the parent \"" + parentIds[i] + "\" is not an object of this file");
+            Fail(objects_[i], "the parent " + FieldJsonDetail::Quoted(parentIds[i]) + " is not an object of this file");
         }
         objects_[i].parent = parent->second;
     }
@@ -306,6 +277,34 @@ void SceneFile::CheckNoCycles() const {
         for (const std::size_t walked : path) {
             seen[walked] = Seen::Done;
         }
+    }
+}
+
+void SceneFile::OrderParentsFirst() {
+    std::vector<std::vector<std::size_t>> children(objects_.size());
+    std::vector<std::size_t> pending;
+    for (std::size_t i = objects_.size(); i-- > 0;) {
+        if (const auto parent = objects_[i].parent) {
+            children[*parent].push_back(i);
+        } else {
+            pending.push_back(i);
+        }
+    }
+    // Depth first, each list of children reversed above so that the stack yields file order.
+    parentsFirst_.reserve(objects_.size());
+    while (!pending.empty()) {
+        const std::size_t at = pending.back();
+        pending.pop_back();
+        SceneObjectEntry& entry = objects_[at];
+        if (entry.parent) {
+            entry.depth = objects_[*entry.parent].depth + 1;
+            if (entry.depth >= MaxHierarchyDepth) {
+                Fail(entry, "its parents nest it more than " + std::to_string(MaxHierarchyDepth) +
+                                " levels deep (a chain of parents this long is not supported)");
+            }
+        }
+        parentsFirst_.push_back(at);
+        pending.insert(pending.end(), children[at].begin(), children[at].end());
     }
 }
 

@@ -34,6 +34,8 @@ struct SceneObjectEntry {
     std::optional<bool> active;
     // Index of the parent's entry, none at the root.
     std::optional<std::size_t> parent;
+    // Ancestors among the file's objects (0 at the root).
+    std::size_t depth = 0;
     // Local placement; rotation as Euler degrees. A placed template keeps its own where unset.
     std::optional<Vector3> position;
     std::optional<Vector3> rotation;
@@ -49,6 +51,12 @@ class SceneFile {
 public:
     enum class Kind { Scene, Template };
 
+    // Levels of a hierarchy at most, a root being level 1, placed templates' objects included:
+    // every walk over a hierarchy (activation, destruction, copying) stays this shallow.
+    static constexpr std::size_t MaxHierarchyDepth = 1000;
+    // Objects one file makes at most, those of the copies of templates it places included.
+    static constexpr std::size_t MaxObjects = 1000000;
+
     // Throws SceneFileError naming fileName.
     static SceneFile Parse(std::string fileName, std::string_view text, Kind kind);
     // The file of a resource path without extension, e.g. "scenes/Main" (see Resources).
@@ -57,6 +65,8 @@ public:
     const std::string& FileName() const { return fileName_; }
     // In file order; a placed template's entry stands for its whole copy.
     const std::vector<SceneObjectEntry>& Objects() const { return objects_; }
+    // Indices of Objects() with every parent before its children, siblings in file order.
+    const std::vector<std::size_t>& ParentsFirst() const { return parentsFirst_; }
     SceneFileLocation LocationOf(const SceneObjectEntry& object, std::string component = {},
                                  std::string field = {}) const;
 
@@ -72,6 +82,7 @@ private:
     void LinkParents(const std::vector<std::string>& parentIds,
                      const std::map<std::string, std::size_t, std::less<>>& indexById);
     void CheckNoCycles() const;
+    void OrderParentsFirst();
     [[noreturn]] void Fail(const std::string& detail) const;
     [[noreturn]] void Fail(const SceneObjectEntry& object, const std::string& detail, std::string component = {},
                            std::string field = {}) const;
@@ -80,6 +91,7 @@ private:
     // Heap-held so that the entries' field pointers stay valid when the file moves.
     std::unique_ptr<nlohmann::json> document_;
     std::vector<SceneObjectEntry> objects_;
+    std::vector<std::size_t> parentsFirst_;
 };
 
 }  // namespace Engine

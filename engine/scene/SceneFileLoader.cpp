@@ -96,6 +96,19 @@ void ReadFields(const SceneFile& file, const MadeEntries& made) {
     }
 }
 
+// The rules of every component the file adds or sets, once all of them hold their values.
+void CheckRules(const SceneFile& file, const MadeEntries& made) {
+    for (std::size_t i = 0; i < file.Objects().size(); ++i) {
+        const SceneObjectEntry& entry = file.Objects()[i];
+        for (std::size_t c = 0; c < entry.components.size(); ++c) {
+            const ComponentType& type = *entry.components[c].type;
+            if (const auto* rule = type.Fields().BrokenRule(*made.components[i][c])) {
+                throw SceneFileError(file.LocationOf(entry, type.Name(), rule->field), rule->says);
+            }
+        }
+    }
+}
+
 void DestroyAll(const std::vector<Ref<GameObject>>& made) {
     for (const Ref<GameObject>& object : made) {
         if (object) {
@@ -104,13 +117,52 @@ void DestroyAll(const std::vector<Ref<GameObject>>& made) {
     }
 }
 
+// The template an entry places, and a copy of it fits below the entry's ancestors.
 const LoadedTemplate& PlacedTemplate(const SceneFile& file, const SceneObjectEntry& entry) {
+    const LoadedTemplate* placed = nullptr;
     try {
-        return TemplateLibrary::Get(entry.templatePath);
+        placed = &TemplateLibrary::Get(entry.templatePath);
     } catch (const SceneFileError& error) {
         throw SceneFileError(file.LocationOf(entry),
                              "the template \"" + entry.templatePath + "\" does not load: " + error.what());
     }
+    if (entry.depth + placed->Height() >= SceneFile::MaxHierarchyDepth) {
+        throw SceneFileError(file.LocationOf(entry), "the copy of the template \"" + entry.templatePath +
+                                                         "\" here would nest objects more than " +
+                                                         std::to_string(SceneFile::MaxHierarchyDepth) + " levels deep");
+    }
+    return *placed;
+}
+
+// The templates the file places, before anything is made: a file's objects and those of the copies
+// it places must stay within the bound (templates placing templates several times multiply).
+// Returns how many objects the file makes.
+std::size_t FindPlacedTemplates(const SceneFile& file, MadeEntries& made) {
+    std::size_t objects = 0;
+    for (std::size_t i = 0; i < file.Objects().size(); ++i) {
+        const SceneObjectEntry& entry = file.Objects()[i];
+        if (!entry.templatePath.empty()) {
+            made.placed[i].source = &PlacedTemplate(file, entry);
+        }
+        objects += made.placed[i].source != nullptr ? made.placed[i].source->ObjectCount() : 1;
+        if (objects > SceneFile::MaxObjects) {
+            throw SceneFileError(file.LocationOf(entry),
+                                 "the file and the copies of the templates it places would "
+                                 "hold more than " +
+                                     std::to_string(SceneFile::MaxObjects) + " objects");
+        }
+    }
+    return objects;
+}
+
+// Levels below a template's root: its own objects' and those of the copies they place.
+std::size_t Height(const SceneFile& file, const MadeEntries& made) {
+    std::size_t height = 0;
+    for (std::size_t i = 0; i < file.Objects().size(); ++i) {
+        const LoadedTemplate* placed = made.placed[i].source;
+        height = std::max(height, file.Objects()[i].depth + (placed != nullptr ? placed->Height() : 0));
+    }
+    return height;
 }
 
 // A template's objects by id path: its own entries, then those inside the templates it places.
@@ -148,6 +200,7 @@ std::vector<GameObject*> SceneFileLoader::MakeSceneObjects(const SceneFile& file
     const CreationBatch batch;
     const auto& entries = file.Objects();
     MadeEntries entriesMade(entries.size());
+    FindPlacedTemplates(file, entriesMade);
     try {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const SceneObjectEntry& entry = entries[i];
@@ -159,18 +212,20 @@ std::vector<GameObject*> SceneFileLoader::MakeSceneObjects(const SceneFile& file
                 continue;
             }
             PlacedTemplateCopy& placed = entriesMade.placed[i];
-            placed.source = &PlacedTemplate(file, entry);
             GameObject& copy = HierarchyCloner::Clone(placed.source->Root(), nullptr, nullptr, placed.remap);
             made.emplace_back(copy);
             entriesMade.components[i] = DescribeCopy(file, copy, entry, *placed.source);
             entriesMade.objects[i] = &copy;
         }
-        for (std::size_t i = 0; i < entries.size(); ++i) {
+        // Parents first: each object joins its parent before it has children of the file, so that no
+        // step walks the hierarchy above or below it.
+        for (const std::size_t i : file.ParentsFirst()) {
             if (const auto parent = entries[i].parent) {
                 entriesMade.objects[i]->Transform().SetParent(&entriesMade.objects[*parent]->Transform(), false);
             }
         }
         ReadFields(file, entriesMade);
+        CheckRules(file, entriesMade);
     } catch (...) {
         DestroyAll(made);
         throw;
@@ -180,50 +235,30 @@ std::vector<GameObject*> SceneFileLoader::MakeSceneObjects(const SceneFile& file
 
 LoadedTemplate SceneFileLoader::LoadTemplate(const SceneFile& file) {
     const auto& entries = file.Objects();
-    std::vector<std::vector<std::size_t>> children(entries.size());
-    std::size_t root = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].parent) {
-            children[*entries[i].parent].push_back(i);
-        } else {
-            root = i;
-        }
-    }
     MadeEntries made(entries.size());
+    const std::size_t objectCount = FindPlacedTemplates(file, made);
     std::optional<Prefab> prefab;
-    // Entry i's object, under parent (the root when null).
-    const auto make = [&](std::size_t i, GameObject* parent) {
+    // Entry i's object, under its parent's (the root has none); parents come first.
+    for (const std::size_t i : file.ParentsFirst()) {
         const SceneObjectEntry& entry = entries[i];
         PlacedTemplateCopy& placed = made.placed[i];
-        if (!entry.templatePath.empty()) {
-            placed.source = &PlacedTemplate(file, entry);
-        }
         std::string name = entry.name.empty() ? placed.source->Root().Name() : entry.name;
-        if (parent == nullptr) {
+        if (!entry.parent) {
             prefab.emplace(std::move(name));
         }
-        GameObject& object = parent == nullptr ? prefab->Root() : prefab->CreateChild(*parent, std::move(name));
+        GameObject& object =
+            entry.parent ? prefab->CreateChild(*made.objects[*entry.parent], std::move(name)) : prefab->Root();
         made.objects[i] = &object;
         if (placed.source == nullptr) {
             made.components[i] = Describe(object, entry);
-            return;
+            continue;
         }
         HierarchyCloner::CopyInto(placed.source->Root(), object, *prefab, placed.remap);
         made.components[i] = DescribeCopy(file, object, entry, *placed.source);
-    };
-    make(root, nullptr);
-    // Parents before children, siblings in file order.
-    std::vector<std::size_t> pending{root};
-    while (!pending.empty()) {
-        const std::size_t at = pending.back();
-        pending.pop_back();
-        for (const std::size_t child : children[at]) {
-            make(child, made.objects[at]);
-        }
-        pending.insert(pending.end(), children[at].rbegin(), children[at].rend());
     }
     ReadFields(file, made);
-    return LoadedTemplate(std::move(*prefab), ObjectsByPath(file, made));
+    CheckRules(file, made);
+    return LoadedTemplate(std::move(*prefab), ObjectsByPath(file, made), Height(file, made), objectCount);
 }
 
 }  // namespace Engine

@@ -24,7 +24,7 @@ Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<
 }  // namespace
 
 void Canvas::Describe(FieldTable& table) {
-    table.Add("sortingOrder", &Canvas::sortingOrder_)
+    table.Add("sortingOrder", &Canvas::sortingOrder_, FieldLimit::Between(-32768, 32767))
         .Add("renderMode", &Canvas::renderMode_)
         .Add("worldCamera", &Canvas::worldCamera_);
 }

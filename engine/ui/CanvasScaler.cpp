@@ -6,9 +6,9 @@ namespace Engine {
 
 void CanvasScaler::Describe(FieldTable& table) {
     table.Add("uiScaleMode", &CanvasScaler::scaleMode_)
-        .Add("referenceResolution", &CanvasScaler::referenceResolution_)
-        .Add("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight_)
-        .Add("scaleFactor", &CanvasScaler::scaleFactor_);
+        .Add("referenceResolution", &CanvasScaler::referenceResolution_, FieldLimit::Between(1, 16384))
+        .Add("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight_, FieldLimit::Between(0, 1))
+        .Add("scaleFactor", &CanvasScaler::scaleFactor_, FieldLimit::Above(0, 100));
 }
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {

@@ -79,12 +79,12 @@ void FieldJson<HandlerList>::Read(const nlohmann::json& value, HandlerList& fiel
             }
             if (component == nullptr) {
                 throw FieldValueError("[" + std::to_string(i) + "]: no component of " + object->Name() +
-                                      " has a handler method named \"" + name + "\"");
+                                      " has a handler method named " + FieldJsonDetail::Quoted(name));
             }
         }
         if (component != nullptr && HandlerMethods::Find(*component, name) == nullptr) {
             throw FieldValueError("[" + std::to_string(i) + "]: " + component->Type().Name() +
-                                  " has no handler method named \"" + name + "\"");
+                                  " has no handler method named " + FieldJsonDetail::Quoted(name));
         }
         bound.push_back({component, name});
     }

@@ -9,9 +9,9 @@ void Image::Describe(FieldTable& table) {
     table.Add("sprite", &Image::sprite_)
         .Add("type", &Image::type_)
         .Add("fillMethod", &Image::fillMethod_)
-        .Add("fillOrigin", &Image::fillOrigin_)
+        .Add("fillOrigin", &Image::fillOrigin_, FieldLimit::Between(0, 3))
         .Add("fillClockwise", &Image::fillClockwise_)
-        .Add("fillAmount", &Image::fillAmount_);
+        .Add("fillAmount", &Image::fillAmount_, FieldLimit::Between(0, 1));
 }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 namespace {
@@ -16,7 +17,7 @@ std::vector<OverlayLabel*>& EnabledLabels() {
 
 void OverlayLabel::Describe(FieldTable& table) {
     table.Add("text", &OverlayLabel::text_)
-        .Add("fontSize", &OverlayLabel::fontSize_)
+        .Add("fontSize", &OverlayLabel::fontSize_, FieldLimit::Between(1, Text::MaxFontSize))
         .Add("color", &OverlayLabel::color_)
         .Add("offset", &OverlayLabel::offset_);
 }

@@ -9,7 +9,7 @@ namespace Engine {
 void Text::Describe(FieldTable& table) {
     Graphic::Describe(table);
     table.Add("text", &Text::text_)
-        .Add("fontSize", &Text::fontSize_)
+        .Add("fontSize", &Text::fontSize_, FieldLimit::Between(1, MaxFontSize))
         .Add("alignment", &Text::alignment_)
         .Add("horizontalOverflow", &Text::horizontalOverflow_)
         .Add("lineSpacing", &Text::lineSpacing_)

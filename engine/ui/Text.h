@@ -15,6 +15,9 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 
 class Text : public Graphic {
 public:
+    // Pixels at a canvas scale of 1, at most: a glyph atlas of that size stays a few megabytes.
+    static constexpr int MaxFontSize = 500;
+
     static void Describe(FieldTable& table);
 
     const std::string& GetText() const { return text_; }

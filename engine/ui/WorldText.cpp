@@ -29,7 +29,7 @@ int RasterSize(float pixels) {
 
 void WorldText::Describe(FieldTable& table) {
     table.Add("text", &WorldText::text_)
-        .Add("characterSize", &WorldText::characterSize_)
+        .Add("characterSize", &WorldText::characterSize_, FieldLimit::Above(0, 1e6))
         .Add("color", &WorldText::color_)
         .Add("anchor", &WorldText::anchor_);
 }

@@ -7,7 +7,8 @@
 namespace Vesk::Helper::UI {
 
 void FaderUI::Describe(Engine::FieldTable& fields) {
-    fields.Add("faderImage", &FaderUI::faderImage).Add("fadeTime", &FaderUI::fadeTime);
+    fields.Add("faderImage", &FaderUI::faderImage)
+        .Add("fadeTime", &FaderUI::fadeTime, Engine::FieldLimit::Between(0, 3600));
 }
 
 void FaderUI::Awake() {

@@ -7,10 +7,10 @@
 namespace Vesk::Helper::World {
 
 void ScaleAnimationLoop::Describe(Engine::FieldTable& fields) {
-    fields.Add("_startDelay", &ScaleAnimationLoop::startDelay_)
-        .Add("_preDelay", &ScaleAnimationLoop::preDelay_)
-        .Add("_scaleMultiplier", &ScaleAnimationLoop::scaleMultiplier_)
-        .Add("_duration", &ScaleAnimationLoop::duration_);
+    fields.Add("_startDelay", &ScaleAnimationLoop::startDelay_, Engine::FieldLimit::Between(0, 3600))
+        .Add("_preDelay", &ScaleAnimationLoop::preDelay_, Engine::FieldLimit::Between(0, 3600))
+        .Add("_scaleMultiplier", &ScaleAnimationLoop::scaleMultiplier_, Engine::FieldLimit::Above(0, 1000))
+        .Add("_duration", &ScaleAnimationLoop::duration_, Engine::FieldLimit::Between(0, 3600));
 }
 
 void ScaleAnimationLoop::OnEnable() { StartAnimation(); }

@@ -8,8 +8,8 @@ namespace Vesk::Helper::World {
 
 void SimpleMoveLoop1D::Describe(Engine::FieldTable& fields) {
     fields.Add("_targetPosition", &SimpleMoveLoop1D::targetPosition_)
-        .Add("_moveSpeed", &SimpleMoveLoop1D::moveSpeed_)
-        .Add("_delayDuration", &SimpleMoveLoop1D::delayDuration_)
+        .Add("_moveSpeed", &SimpleMoveLoop1D::moveSpeed_, Engine::FieldLimit::Above(0, 1e6))
+        .Add("_delayDuration", &SimpleMoveLoop1D::delayDuration_, Engine::FieldLimit::Between(0, 3600))
         .Add("_isLocalPos", &SimpleMoveLoop1D::isLocalPos_)
         .Add("OnStepCompleted", &SimpleMoveLoop1D::OnStepCompleted);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/SceneFileError.h"
 #include "tests/helper/HelperTestSupport.h"
 
 namespace Vesk::Helper::Testing {
@@ -158,11 +159,26 @@ TEST_F(AudioPoolTest, StopClipAfterStopsTheClipAfterTheDelay) {
 }
 
 TEST_F(AudioPoolTest, APoolOfNoSourcesDropsEveryRequest) {
-    AudioPool& pool = MakePool(R"("_clips": ["tone"], "_poolCount": -1)");
+    AudioPool& pool = MakePool(R"("_clips": ["tone"], "_poolCount": 0)");
     EXPECT_TRUE(pool.AudioSources().empty());
     pool.PlayClip(tone_);
     pool.PlayClipByName("tone");
     EXPECT_TRUE(PlayTimes("tone").empty());
+}
+
+TEST_F(AudioPoolTest, APoolCountOutsideItsRangeIsRefusedByTheFile) {
+    for (const char* count : {"-1", "257", "50000000"}) {
+        SCOPED_TRACE(count);
+        try {
+            MakePool(std::string(R"("_poolCount": )") + count);
+            FAIL() << "loaded";
+        } catch (const Engine::SceneFileError& error) {
+            EXPECT_NE(std::string(error.what())
+                          .find("field \"_poolCount\": must be from 0 to 256, not " + std::string(count)),
+                      std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 TEST_F(AudioPoolTest, DestroyingThePoolEndsItsManualLoop) {

@@ -114,12 +114,15 @@ TEST_F(SceneLookFileTest, TheLightingEnabledLastIsInEffect) {
 }
 
 TEST_F(SceneLookFileTest, SceneLightingWithFogEndingBeforeItStartsIsRefusedWhole) {
-    LogCapture log;
-    LoadComponents(R"([{"type": "SceneLighting", "fields": {
-        "fog": true, "fogStartDistance": 300, "fogEndDistance": 100}}])");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "fog must start before it ends")) << "logged from OnEnable";
+    EXPECT_THROW(LoadComponents(R"([{"type": "SceneLighting", "fields": {
+        "fog": true, "fogStartDistance": 300, "fogEndDistance": 100}}])"),
+                 SceneFileError)
+        << "the file is refused";
     EXPECT_FALSE(RenderSettings::Fog()) << "nothing of it was applied";
     EXPECT_FLOAT_EQ(RenderSettings::FogEndDistance(), 400.0f);
+    SCOPED_TRACE("set in code");
+    auto& lighting = Engine::GameObject::Create("Look").AddComponent<SceneLighting>();
+    EXPECT_THROW(lighting.SetFogDistances(300.0f, 100.0f), Base::ArgumentException);
 }
 
 // The dome is coloured by height: the lowest vertices take the horizon colour, the top ones the
@@ -174,8 +177,17 @@ TEST_F(SceneLookFileTest, SkyDomeRebuildsWhenAColourChanges) {
 }
 
 TEST_F(SceneLookFileTest, SkyDomeWithoutAMeshRendererSaysSo) {
+    try {
+        LoadComponents(R"([{"type": "SkyDome"}])");
+        FAIL() << "loaded";
+    } catch (const SceneFileError& error) {
+        EXPECT_STREQ(error.what(),
+                     "look.json: object \"look\" (Look), component SkyDome: a SkyDome needs a MeshRenderer on the same "
+                     "object");
+    }
+    SCOPED_TRACE("added in code");
     LogCapture log;
-    LoadComponents(R"([{"type": "SkyDome"}])");
+    Engine::GameObject::Create("Sky").AddComponent<SkyDome>();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "needs a MeshRenderer"));
 }
 

@@ -44,7 +44,7 @@ void SceneTestRadar::Describe(FieldTable& table) {
 
 void SceneTestGrowth::Describe(DataTable<SceneTestGrowth>& table) {
     table.Add("rate", &SceneTestGrowth::rate)
-        .Add("steps", &SceneTestGrowth::steps)
+        .Add("steps", &SceneTestGrowth::steps, FieldLimit::Between(0, 1000))
         .Add("share", &SceneTestGrowth::share);
 }
 
@@ -58,7 +58,10 @@ void SceneTestSpawn::Describe(DataTable<SceneTestSpawn>& table) {
     table.Add("enemy", &SceneTestSpawn::enemy)
         .Add("point", &SceneTestSpawn::point)
         .Add("pilot", &SceneTestSpawn::pilot)
-        .Add("delay", &SceneTestSpawn::delay);
+        .Add("delay", &SceneTestSpawn::delay)
+        .Require<SceneTestSpawn>(
+            "delay", [](const SceneTestSpawn& spawn) { return spawn.delay >= 0.0f; },
+            "a spawn cannot come before the level starts");
 }
 
 void SceneTestSpawner::Describe(FieldTable& table) {
