@@ -1,5 +1,6 @@
 #include "helper/SaveLoadManager.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -118,6 +119,9 @@ private:
     std::optional<std::string> saved_;
 };
 
+// The clock the manager reads; std::time may run on a coarser clock that lags it across a second.
+std::int64_t UnixSecondsNow() { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); }
+
 TEST_P(SaveLoadManagerTest, QuitTimeIsLocalTicksSinceYearOne) {
     // A zone 5:30 ahead of UTC. 2024-01-01 00:00 there is 738,885 days of 864,000,000,000 ticks
     // after 0001-01-01, and 2023-12-31 18:30 UTC: 1,704,067,200 - 19,800 Unix seconds.
@@ -127,15 +131,15 @@ TEST_P(SaveLoadManagerTest, QuitTimeIsLocalTicksSinceYearOne) {
     constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
     PlayerPrefs::SetString(SaveLoadManager::LAST_QUIT_TIME, "638396640000000000");
-    std::int64_t before = std::time(nullptr);
+    std::int64_t before = UnixSecondsNow();
     const double seconds = manager_.GetOfflineSeconds();
-    std::int64_t after = std::time(nullptr);
+    std::int64_t after = UnixSecondsNow();
     EXPECT_GE(seconds, static_cast<double>(before - kNewYearUnixSeconds));
     EXPECT_LT(seconds, static_cast<double>(after + 1 - kNewYearUnixSeconds));
 
-    before = std::time(nullptr);
+    before = UnixSecondsNow();
     manager_.SaveGame(Idle::CurrencyData());
-    after = std::time(nullptr);
+    after = UnixSecondsNow();
     const std::string stored = PlayerPrefs::GetString(SaveLoadManager::LAST_QUIT_TIME);
     ASSERT_EQ(stored.find_first_not_of("0123456789"), std::string::npos) << stored;
     const std::int64_t ticks = std::stoll(stored);
