@@ -29,9 +29,6 @@ using Resources::ResourceManager;
 
 namespace {
 
-// Limits the size of results that could never be held (a huge power or factorial).
-constexpr std::uint64_t MaxResultBits = std::uint64_t{1} << 38;
-
 LimbVector FromUnsigned(unsigned long long value) {
     LimbVector limbs;
     if (value != 0) limbs.push_back(value);
@@ -149,8 +146,8 @@ void AppendDigits(std::string& text, std::span<const Limb> magnitude, std::uint3
 }
 
 // Reads a text against an alphabet: every upper-cased character must be a digit below the radix
-// or a sign; a leading "-" (alone or before zeros only: zero) and then a leading "+" are taken
-// off; any other sign is an invalid character.
+// or a sign. One leading "-" or "+" is taken off ("-" before zeros only gives zero); at least one
+// digit must follow it, and any other sign, or a sign alone, is an invalid character.
 template <class Symbol>
 struct ParseSymbols {
     static constexpr std::uint32_t Plus = static_cast<Symbol>(~Symbol{0} - 1);
@@ -197,14 +194,9 @@ struct ParseSymbols {
             throw ArgumentDoubleException(ResourceManager::GetMessage("ArgDbl_CantContainsDuplicates"));
 
         std::span<const Symbol> body(symbols);
-        bool negative = false;
-        if (!body.empty() && body.front() == Minus) {
-            body = body.subspan(1);
-            if (std::all_of(body.begin(), body.end(), [](Symbol s) { return s == 0; })) return {};
-            negative = true;
-        }
-        if (!body.empty() && body.front() == Plus) body = body.subspan(1);
-        if (std::any_of(body.begin(), body.end(), [](Symbol s) { return s >= Plus; }))
+        const bool negative = !body.empty() && body.front() == Minus;
+        if (!body.empty() && body.front() >= Plus) body = body.subspan(1);
+        if (body.empty() || std::any_of(body.begin(), body.end(), [](Symbol s) { return s >= Plus; }))
             throw Base::ArithmeticException(ResourceManager::GetMessage("Arith_InvalidChar"));
         while (!body.empty() && body.front() == 0) body = body.subspan(1);
         LimbVector magnitude;
@@ -519,7 +511,9 @@ BigInteger BigInteger::LeftShift(const BigInteger& value, std::int64_t shift) {
     if (value.specialValue_ != SpecialValues::None) ThrowSpecialOperand();
     if (shift < 0) return RightShift(value, shift == INT64_MIN ? INT64_MAX : -shift);
     if (value.sign_ == 0 || shift == 0) return value;
-    if (static_cast<std::uint64_t>(shift) > MaxResultBits) throw std::length_error("BigInteger too large");
+    const std::uint64_t bits = value.GetBitLength();
+    if (bits > MaxResultBits || static_cast<std::uint64_t>(shift) > MaxResultBits - bits)
+        throw std::length_error("BigInteger too large");
     const std::size_t limbShift = static_cast<std::size_t>(shift) / 64;
     const unsigned bitShift = static_cast<unsigned>(shift % 64);
     const std::size_t n = value.magnitude_.size();
@@ -574,6 +568,15 @@ BigInteger BigInteger::RightShift(const BigInteger& value, std::int64_t shift) {
 BigInteger BigInteger::OnesComplement(const BigInteger& value) {
     if (value.specialValue_ != SpecialValues::None) ThrowSpecialOperand();
     return Subtract(Negate(value), BigInteger(1));
+}
+
+std::uint64_t BigInteger::GetLeadingBits64() const noexcept {
+    const std::uint64_t bits = GetBitLength();
+    if (bits <= 64) return bits == 0 ? 0 : magnitude_[0];
+    const std::size_t top = magnitude_.size() - 1;
+    const unsigned shift = static_cast<unsigned>(bits % 64);
+    if (shift == 0) return magnitude_[top];
+    return (magnitude_[top] << (64 - shift)) | (magnitude_[top - 1] >> shift);
 }
 
 BigInteger BigInteger::FromMagnitude(LimbVector&& magnitude, bool negative) noexcept {
@@ -677,7 +680,8 @@ BigInteger BigInteger::Pow(const BigInteger& base, const BigInteger& exponent) {
     const bool negative = base.sign_ < 0 && oddExponent;
     if (base.IsZero() || IsOne(base.magnitude_.span())) return FromMagnitude(LimbVector(base.magnitude_), negative);
     const std::uint64_t bits = base.magnitude_.size() * 64 - Detail::LeadingZeros(base.magnitude_.back());
-    if (exponent.magnitude_.size() > 1 || exponent.magnitude_[0] > MaxResultBits / (bits - 1))
+    // base^e has at least e·(bits − 1) + 1 bits.
+    if (exponent.magnitude_.size() > 1 || exponent.magnitude_[0] > (MaxResultBits - 1) / (bits - 1))
         throw std::length_error("BigInteger too large");
     const std::uint64_t e = exponent.magnitude_[0];
     // base = odd · 2^t: the power of two becomes a shift.
@@ -905,15 +909,14 @@ BigInteger BigInteger::Parse(std::string_view value, std::string_view digits, in
 }
 
 BigInteger BigInteger::Parse(std::string_view value, std::string_view digits) {
-    std::string_view text = value;
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     const auto hexPrefix = [](std::string_view t) {
         return t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X');
     };
-    if (hexPrefix(text)) return Parse(text.substr(2), digits, 16);
-    if (!text.empty() && text.front() == '-' && hexPrefix(text.substr(1)))
-        return Parse("-" + std::string(text.substr(3)), digits, 16);
-    return Parse(text, digits, 10);
+    if (hexPrefix(value)) return Parse(value.substr(2), digits, 16);
+    if (!value.empty() && value.front() == '+' && hexPrefix(value.substr(1))) return Parse(value.substr(3), digits, 16);
+    if (!value.empty() && value.front() == '-' && hexPrefix(value.substr(1)))
+        return Parse("-" + std::string(value.substr(3)), digits, 16);
+    return Parse(value, digits, 10);
 }
 
 BigInteger BigInteger::Parse(std::string_view value) { return Parse(value, DigitSet); }
