@@ -6,7 +6,10 @@
 // the newer one is faster. The transform's cost grows in steps (its length is a power of two), so
 // its thresholds lie inside the step where it overtakes Toom-3 (2049 to 4096 limbs per operand:
 // transforms of 8192 elements). The unbalanced thresholds come from the same timing over shapes
-// of 6,000 to 100,000 by 150 to 2,900 limbs.
+// of 6,000 to 100,000 by 150 to 2,900 limbs. The half-gcd threshold comes from the gcd of random
+// operands of 10,000 and 100,000 digits at thresholds of 80, 150 and 300 limbs (medians of three runs
+// on a loaded machine): 150 and 300 were equal within the noise, 80 was 10 % slower, and 300
+// allocates least.
 #include <cstddef>
 
 namespace Mervane::Numerics::Detail {
@@ -25,5 +28,6 @@ constexpr std::size_t SquareNttThreshold = 3500;
 constexpr std::size_t DivideRecursiveThreshold = 80;  // divisor limbs: Burnikel–Ziegler from here
 constexpr std::size_t ToDigitsThreshold = 24;         // limbs: divide and conquer by cached powers from here
 constexpr std::size_t FromDigitsThreshold = 1200;     // decimal digits (scaled for other radices)
+constexpr std::size_t HalfGcdThreshold = 300;         // limbs of the larger operand: half-gcd from here
 
 }  // namespace Mervane::Numerics::Detail

@@ -209,5 +209,47 @@ TEST(BigIntegerDifferential, VeryLargeProductsQuotientsAndTextMatchGmp) {
     }
 }
 
+Mpz RandomLimbs(std::mt19937_64& random, std::size_t limbs) {
+    std::vector<std::uint64_t> data(limbs);
+    for (auto& limb : data) limb = random();
+    data.front() |= std::uint64_t{1} << 63;
+    Mpz x;
+    mpz_import(x.get(), limbs, 1, sizeof(std::uint64_t), 0, 0, data.data());
+    return x;
+}
+
+// The half-gcd takes over from Lehmer's algorithm at HalfGcdThreshold limbs: operands just below,
+// at and above it, with large common factors, Euclid's worst case (consecutive Fibonacci numbers),
+// multiples and very unequal lengths.
+TEST(BigIntegerDifferential, GreatestCommonDivisorsAroundTheHalfGcdThresholdMatchGmp) {
+    std::mt19937_64 random(11);
+    const auto check = [](const Mpz& a, const Mpz& b, const char* kind) {
+        Mpz expected;
+        mpz_gcd(expected.get(), a.get(), b.get());
+        ASSERT_EQ(BigInteger::GreatestCommonDivisor(ToBigInteger(a), ToBigInteger(b)), ToBigInteger(expected))
+            << kind << " of " << mpz_size(a.get()) << " and " << mpz_size(b.get()) << " limbs";
+    };
+    for (const std::size_t limbs : {149u, 150u, 151u, 152u, 300u, 301u, 640u, 2500u}) {
+        const Mpz a = RandomLimbs(random, limbs), b = RandomLimbs(random, limbs - limbs / 7);
+        check(a, b, "random");
+        for (const std::size_t factorLimbs : {std::size_t{1}, limbs / 3, limbs - 2}) {
+            const Mpz g = RandomLimbs(random, factorLimbs);
+            Mpz x, y;
+            mpz_mul(x.get(), a.get(), g.get());
+            mpz_mul(y.get(), b.get(), g.get());
+            check(x, y, "common factor");
+        }
+        Mpz multiple;
+        mpz_mul(multiple.get(), a.get(), b.get());
+        check(multiple, b, "multiple");
+        check(a, a, "equal");
+        const Mpz shortOperand = RandomLimbs(random, 3);
+        check(a, shortOperand, "unequal lengths");
+        Mpz fibonacci, previous;
+        mpz_fib2_ui(fibonacci.get(), previous.get(), limbs * 64 * 100 / 69);
+        check(fibonacci, previous, "consecutive Fibonacci numbers");
+    }
+}
+
 }  // namespace
 }  // namespace Mervane::Numerics
