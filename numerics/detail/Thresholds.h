@@ -26,6 +26,8 @@ constexpr std::size_t SquareToom3Threshold = 140;
 constexpr std::size_t SquareNttThreshold = 3500;
 
 constexpr std::size_t DivideRecursiveThreshold = 80;  // divisor limbs: Burnikel–Ziegler from here
+constexpr std::size_t NewtonDivideThreshold = 1000;   // divisor limbs: by Newton's reciprocal from here
+constexpr std::size_t ReciprocalBaseThreshold = 500;  // limbs: reciprocals by long division up to here
 constexpr std::size_t ToDigitsThreshold = 24;         // limbs: divide and conquer by cached powers from here
 constexpr std::size_t FromDigitsThreshold = 1200;     // decimal digits (scaled for other radices)
 constexpr std::size_t HalfGcdThreshold = 300;         // limbs of the larger operand: half-gcd from here

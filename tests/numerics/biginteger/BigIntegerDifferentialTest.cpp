@@ -218,6 +218,46 @@ Mpz RandomLimbs(std::mt19937_64& random, std::size_t limbs) {
     return x;
 }
 
+// Long divisors divide by a Newton reciprocal from NewtonDivideThreshold limbs: divisors just
+// below, at and above it, the smallest and largest normalised divisors (2^(64n−1) and 2^(64n) − 1),
+// remainders of d − 1, and dividends of several blocks.
+TEST(BigIntegerDifferential, QuotientsAroundTheNewtonThresholdMatchGmp) {
+    std::mt19937_64 random(12);
+    const auto check = [](const Mpz& a, const Mpz& d, const char* kind) {
+        Mpz q, r;
+        mpz_tdiv_qr(q.get(), r.get(), a.get(), d.get());
+        const BigInteger x = ToBigInteger(a), y = ToBigInteger(d);
+        ASSERT_EQ(x / y, ToBigInteger(q)) << kind << ": " << mpz_size(a.get()) << " by " << mpz_size(d.get());
+        ASSERT_EQ(x % y, ToBigInteger(r)) << kind << ": " << mpz_size(a.get()) << " by " << mpz_size(d.get());
+    };
+    for (const std::size_t limbs : {999u, 1000u, 1001u, 2047u, 4100u}) {
+        Mpz smallest, largest, one;
+        mpz_set_ui(one.get(), 1);
+        mpz_mul_2exp(smallest.get(), one.get(), 64 * limbs - 1);
+        mpz_mul_2exp(largest.get(), one.get(), 64 * limbs);
+        mpz_sub_ui(largest.get(), largest.get(), 1);
+        Mpz shifted = RandomLimbs(random, limbs);
+        Mpz unnormalised;
+        mpz_tdiv_q_2exp(unnormalised.get(), shifted.get(), 17);
+        for (const Mpz* d : {&smallest, &largest, &shifted, &unnormalised}) {
+            for (const std::size_t quotientLimbs : {limbs, limbs - 1, limbs + 1, 2 * limbs + 3}) {
+                const Mpz q = RandomLimbs(random, quotientLimbs);
+                Mpz a;
+                mpz_mul(a.get(), q.get(), d->get());
+                check(a, *d, "exact");
+                Mpz top;
+                mpz_sub_ui(top.get(), d->get(), 1);
+                mpz_add(a.get(), a.get(), top.get());
+                check(a, *d, "remainder d - 1");
+            }
+            Mpz ones;
+            mpz_mul_2exp(ones.get(), one.get(), 2 * 64 * limbs);
+            mpz_sub_ui(ones.get(), ones.get(), 1);
+            check(ones, *d, "all ones");
+        }
+    }
+}
+
 // The half-gcd takes over from Lehmer's algorithm at HalfGcdThreshold limbs: operands just below,
 // at and above it, with large common factors, Euclid's worst case (consecutive Fibonacci numbers),
 // multiples and very unequal lengths.
