@@ -29,7 +29,8 @@ Mpz RandomDigits(std::mt19937_64& random, std::size_t digits) {
 
 // Sizes spread evenly over the logarithm from 1,000 to 10^7 digits.
 std::size_t RandomSize(std::mt19937_64& random) {
-    return static_cast<std::size_t>(std::exp(std::uniform_real_distribution<double>(std::log(1e3), std::log(1e7))(random)));
+    return static_cast<std::size_t>(
+        std::exp(std::uniform_real_distribution<double>(std::log(1e3), std::log(1e7))(random)));
 }
 
 TEST(NumericsAtScale, ProductsAndQuotientsMatchGmp) {
