@@ -33,23 +33,26 @@ LimbVector Reciprocal(const Limb* d, std::size_t n) {
     Sub1(vh.data(), vh.data(), vh.size(), 4);
     vh.trim();
     // f = (B^(2n) − d·x0) / B^(n−h) = B^(n+h) − d·(vh − 4) ≥ 0.
-    LimbVector product;
-    Multiply(product, {d, n}, vh.span());
-    const std::size_t fn = n + h;
-    product.resize(std::max(product.size(), fn));
-    AC_ASSERT(product.size() == fn || product[fn] <= 1, "the first approximation exceeds the reciprocal");
-    for (std::size_t i = 0; i < fn; ++i) product[i] = ~product[i];
-    Add1(product.data(), product.data(), fn, 1);  // B^(n+h) − product, modulo B^(n+h)
-    product.resize(fn);
-    product.trim();
+    const std::size_t fn = n + h, vn = vh.size();
+    Scratch work(2 * (n + h + 2));
+    Limb* f = work.data();
+    Limb* correction = f + n + h + 2;
+    Multiply(f, d, n, vh.data(), vn);
+    std::fill(f + n + vn, f + fn + 1, Limb{0});
+    AC_ASSERT(f[fn] <= 1, "the first approximation exceeds the reciprocal");
+    for (std::size_t i = 0; i < fn; ++i) f[i] = ~f[i];
+    Add1(f, f, fn, 1);  // B^(n+h) − d·(vh − 4), modulo B^(n+h)
+    const std::size_t fTop = Trimmed(f + h, fn - h);
     // v = x0 + floor(x0·f / B^(2n)) ≈ vh·B^(n−h) + floor(vh·(f / B^h) / B^h), f's low h limbs dropped.
     v.resize(n + 2);
-    std::copy(vh.data(), vh.data() + vh.size(), v.data() + low);
-    if (product.size() > h) {
-        LimbVector correction;
-        Multiply(correction, vh.span(), {product.data() + h, product.size() - h});
-        if (correction.size() > h)
-            Add(v.data(), v.data(), v.size(), correction.data() + h, correction.size() - h);
+    std::copy(vh.data(), vh.data() + vn, v.data() + low);
+    if (fTop > 0) {
+        if (vn >= fTop)
+            Multiply(correction, vh.data(), vn, f + h, fTop);
+        else
+            Multiply(correction, f + h, fTop, vh.data(), vn);
+        const std::size_t cn = Trimmed(correction, vn + fTop);
+        if (cn > h) Add(v.data(), v.data(), v.size(), correction + h, cn - h);
     }
     v.trim();
     return v;
@@ -58,14 +61,29 @@ LimbVector Reciprocal(const Limb* d, std::size_t n) {
 void DivideByReciprocal(Limb* q, Limb* w, const Limb* d, std::size_t n, const LimbVector& v) {
     AC_ASSERT(CompareN(w + n, d, n) < 0, "DivideByReciprocal needs the top half below the divisor");
     // q0 = floor(w_high·v / B^n) ≤ floor(w / d).
-    LimbVector estimate, product;
-    Multiply(estimate, {w + n, Trimmed(w + n, n)}, v.span());
+    const std::size_t vn = v.size(), wn = Trimmed(w + n, n);
+    Scratch work(2 * n + vn + 1);
+    Limb* estimate = work.data();
     std::fill_n(q, n, Limb{0});
-    if (estimate.size() > n) std::copy(estimate.data() + n, estimate.data() + std::min(estimate.size(), 2 * n), q);
-    AC_ASSERT(estimate.size() <= 2 * n || estimate[2 * n] == 0, "the quotient estimate exceeds the quotient");
+    if (wn > 0) {
+        if (wn >= vn)
+            Multiply(estimate, w + n, wn, v.data(), vn);
+        else
+            Multiply(estimate, v.data(), vn, w + n, wn);
+        const std::size_t en = Trimmed(estimate, wn + vn);
+        AC_ASSERT(en <= 2 * n, "the quotient estimate exceeds the quotient");
+        if (en > n) std::copy(estimate + n, estimate + en, q);
+    }
     // w − q0·d, then up by ones.
-    Multiply(product, {q, Trimmed(q, n)}, {d, n});
-    Sub(w, w, 2 * n, product.data(), product.size());
+    const std::size_t qn = Trimmed(q, n);
+    if (qn > 0) {
+        Limb* product = estimate;
+        if (qn >= n)
+            Multiply(product, q, qn, d, n);
+        else
+            Multiply(product, d, n, q, qn);
+        Sub(w, w, 2 * n, product, Trimmed(product, qn + n));
+    }
     while (w[n] != 0 || CompareN(w, d, n) >= 0) {
         w[n] -= SubN(w, w, d, n);
         Add1(q, q, n, 1);

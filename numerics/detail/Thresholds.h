@@ -9,7 +9,10 @@
 // of 6,000 to 100,000 by 150 to 2,900 limbs. The half-gcd threshold comes from the gcd of random
 // operands of 10,000 and 100,000 digits at thresholds of 80, 150 and 300 limbs (medians of three runs
 // on a loaded machine): 150 and 300 were equal within the noise, 80 was 10 % slower, and 300
-// allocates least.
+// allocates least. Division by a Newton reciprocal against Burnikel–Ziegler, as ratios to GMP on the
+// same loaded machine: at 5,200 divisor limbs (2n ÷ n of 100,000 digits) the reciprocal lost (5.1
+// against 3.5), at 52,000 limbs the two were level for division (3.7, 3.4) and the reciprocal won for
+// decimal text of 1,000,000 digits (3.4 against 4.2), whose divisions reach 26,000 limbs.
 #include <cstddef>
 
 namespace Mervane::Numerics::Detail {
@@ -26,7 +29,7 @@ constexpr std::size_t SquareToom3Threshold = 140;
 constexpr std::size_t SquareNttThreshold = 3500;
 
 constexpr std::size_t DivideRecursiveThreshold = 80;  // divisor limbs: Burnikel–Ziegler from here
-constexpr std::size_t NewtonDivideThreshold = 1000;   // divisor limbs: by Newton's reciprocal from here
+constexpr std::size_t NewtonDivideThreshold = 6000;   // divisor limbs: by Newton's reciprocal from here
 constexpr std::size_t ReciprocalBaseThreshold = 500;  // limbs: reciprocals by long division up to here
 constexpr std::size_t ToDigitsThreshold = 24;         // limbs: divide and conquer by cached powers from here
 constexpr std::size_t FromDigitsThreshold = 1200;     // decimal digits (scaled for other radices)

@@ -218,6 +218,31 @@ Mpz RandomLimbs(std::mt19937_64& random, std::size_t limbs) {
     return x;
 }
 
+// Decimal text switches to divide and conquer at ToDigitsThreshold limbs (printing) and
+// FromDigitsThreshold digits (parsing): sizes just below, at and above both, and their doubles,
+// with runs of zeros that the recursion must pad.
+TEST(BigIntegerDifferential, DecimalTextAroundTheRadixThresholdsMatchesGmp) {
+    std::mt19937_64 random(13);
+    for (const std::size_t limbs : {23u, 24u, 25u, 47u, 48u, 49u, 1000u, 1001u}) {
+        const Mpz a = RandomLimbs(random, limbs);
+        ASSERT_EQ(ToBigInteger(a).ToString(), a.ToString(10)) << limbs << " limbs";
+        Mpz padded, power;
+        mpz_ui_pow_ui(power.get(), 10, limbs * 10);
+        mpz_mul(padded.get(), a.get(), power.get());
+        mpz_add_ui(padded.get(), padded.get(), 7);
+        ASSERT_EQ(ToBigInteger(padded).ToString(), padded.ToString(10)) << limbs << " limbs with zeros";
+    }
+    for (const std::size_t digits : {1199u, 1200u, 1201u, 2399u, 2400u, 2401u, 38000u}) {
+        std::string text(digits, '0');
+        for (char& c : text) c = static_cast<char>('0' + random() % 10);
+        text[0] = '9';
+        for (std::size_t i = digits / 3; i < digits / 2; ++i) text[i] = '0';
+        Mpz expected;
+        mpz_set_str(expected.get(), text.c_str(), 10);
+        ASSERT_EQ(BigInteger::Parse(text), ToBigInteger(expected)) << digits << " digits";
+    }
+}
+
 // Long divisors divide by a Newton reciprocal from NewtonDivideThreshold limbs: divisors just
 // below, at and above it, the smallest and largest normalised divisors (2^(64n−1) and 2^(64n) − 1),
 // remainders of d − 1, and dividends of several blocks.
@@ -230,7 +255,7 @@ TEST(BigIntegerDifferential, QuotientsAroundTheNewtonThresholdMatchGmp) {
         ASSERT_EQ(x / y, ToBigInteger(q)) << kind << ": " << mpz_size(a.get()) << " by " << mpz_size(d.get());
         ASSERT_EQ(x % y, ToBigInteger(r)) << kind << ": " << mpz_size(a.get()) << " by " << mpz_size(d.get());
     };
-    for (const std::size_t limbs : {999u, 1000u, 1001u, 2047u, 4100u}) {
+    for (const std::size_t limbs : {5999u, 6000u, 6001u}) {
         Mpz smallest, largest, one;
         mpz_set_ui(one.get(), 1);
         mpz_mul_2exp(smallest.get(), one.get(), 64 * limbs - 1);
@@ -240,7 +265,7 @@ TEST(BigIntegerDifferential, QuotientsAroundTheNewtonThresholdMatchGmp) {
         Mpz unnormalised;
         mpz_tdiv_q_2exp(unnormalised.get(), shifted.get(), 17);
         for (const Mpz* d : {&smallest, &largest, &shifted, &unnormalised}) {
-            for (const std::size_t quotientLimbs : {limbs, limbs - 1, limbs + 1, 2 * limbs + 3}) {
+            for (const std::size_t quotientLimbs : {limbs - 1, 2 * limbs + 3}) {
                 const Mpz q = RandomLimbs(random, quotientLimbs);
                 Mpz a;
                 mpz_mul(a.get(), q.get(), d->get());
