@@ -252,6 +252,8 @@ public:
 private:
     static BigInteger Special(SpecialValues value) noexcept;
     static BigInteger FromMagnitude(Detail::LimbVector&& magnitude, bool negative) noexcept;
+    // ArgumentOutOfRangeException "ArgOutRang_InvalidSpecialValue" for a special operand.
+    [[noreturn]] static void ThrowSpecialOperand();
     template <class Operation>
     static BigInteger ApplyBitwise(const BigInteger& a, const BigInteger& b, Operation operation);
     // The n-th 32-bit word of the limb encoding, and the number of words.
