@@ -116,7 +116,8 @@ void DivideBlock(Limb* q, Limb* w, const Limb* d, std::size_t dn, std::size_t k,
 // Long divisors divide their full blocks by the divisor's reciprocal, computed once.
 void DivideRecursive(Limb* q, Limb* n, std::size_t nn, const Limb* d, std::size_t dn) {
     Scratch t(dn);
-    const bool byReciprocal = dn >= NewtonDivideThreshold;
+    // Only when there is a full block: a short quotient costs less than the reciprocal.
+    const bool byReciprocal = dn >= NewtonDivideThreshold && nn - dn >= dn;
     const LimbVector reciprocal = byReciprocal ? Reciprocal(d, dn) : LimbVector();
     std::size_t remaining = nn - dn;
     std::size_t k = remaining % dn;
