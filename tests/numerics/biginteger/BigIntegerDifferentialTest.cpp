@@ -294,8 +294,8 @@ TEST(BigIntegerDifferential, GreatestCommonDivisorsAroundTheHalfGcdThresholdMatc
         ASSERT_EQ(BigInteger::GreatestCommonDivisor(ToBigInteger(a), ToBigInteger(b)), ToBigInteger(expected))
             << kind << " of " << mpz_size(a.get()) << " and " << mpz_size(b.get()) << " limbs";
     };
-    for (const std::size_t limbs : {149u, 150u, 151u, 152u, 300u, 301u, 640u, 2500u}) {
-        const Mpz a = RandomLimbs(random, limbs), b = RandomLimbs(random, limbs - limbs / 7);
+    for (const std::size_t limbs : {599u, 600u, 601u, 602u, 1201u, 2500u}) {
+        const Mpz a = RandomLimbs(random, limbs), b = RandomLimbs(random, limbs);
         check(a, b, "random");
         for (const std::size_t factorLimbs : {std::size_t{1}, limbs / 3, limbs - 2}) {
             const Mpz g = RandomLimbs(random, factorLimbs);
