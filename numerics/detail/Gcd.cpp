@@ -81,13 +81,14 @@ struct Signed {
     bool negative = false;
 };
 
-// u·x + v·y of signed factors and magnitudes.
-Signed Combine(const Signed& u, std::span<const Limb> x, const Signed& v, std::span<const Limb> y) {
+// u·x + v·y of signed factors; x and y are magnitudes, negated when asked.
+Signed Combine(const Signed& u, std::span<const Limb> x, bool xNegative, const Signed& v, std::span<const Limb> y,
+               bool yNegative) {
     LimbVector p, q;
     Multiply(p, u.magnitude.span(), x);
     Multiply(q, v.magnitude.span(), y);
     Signed r;
-    const bool pNegative = u.negative && !p.empty(), qNegative = v.negative && !q.empty();
+    const bool pNegative = u.negative != xNegative && !p.empty(), qNegative = v.negative != yNegative && !q.empty();
     if (p.size() < q.size() || (pNegative != qNegative && Compare(p.data(), p.size(), q.data(), q.size()) < 0)) {
         std::swap(p, q);
         r.negative = qNegative;
@@ -108,9 +109,7 @@ Signed Combine(const Signed& u, std::span<const Limb> x, const Signed& v, std::s
 }
 
 Signed Combine(const Signed& u, const Signed& x, const Signed& v, const Signed& y) {
-    const Signed ux{LimbVector(u.magnitude), u.negative != x.negative};
-    const Signed vy{LimbVector(v.magnitude), v.negative != y.negative};
-    return Combine(ux, x.magnitude.span(), vy, y.magnitude.span());
+    return Combine(u, x.magnitude.span(), x.negative, v, y.magnitude.span(), y.negative);
 }
 
 Signed Small(std::int64_t value) {
@@ -153,8 +152,8 @@ void DivisionStep(LimbVector& x, LimbVector& y, Matrix* t) {
 // (x, y) ← T·(x, y), made non-negative and ordered by changing the signs and order of T's rows.
 // Any unimodular T keeps the gcd; the signs and the order only matter for the steps after it.
 void ApplyMatrix(Matrix& t, LimbVector& x, LimbVector& y) {
-    Signed nx = Combine(t.t00, x.span(), t.t01, y.span());
-    Signed ny = Combine(t.t10, x.span(), t.t11, y.span());
+    Signed nx = Combine(t.t00, x.span(), false, t.t01, y.span(), false);
+    Signed ny = Combine(t.t10, x.span(), false, t.t11, y.span(), false);
     if (nx.negative) {
         t.t00.negative = !t.t00.negative;
         t.t01.negative = !t.t01.negative;
