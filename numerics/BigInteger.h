@@ -173,9 +173,9 @@ public:
     std::string ToString(std::string_view format, const Base::Culture& provider) const;
 
     // Reads one optional sign and at least one digit of `digits` (case-insensitive) in `radix`;
-    // "-000" is zero. Outer blanks are trimmed, but only a digit set that holds them accepts them. "∞", "infinity", "nan" and their signed forms give the
-    // special values. A sign alone ("-", "+"), two signs ("-+5", "+-5") or a sign after the first
-    // character raise ArithmeticException "Arith_InvalidChar".
+    // "-000" is zero. Outer blanks are trimmed, but only a digit set that holds them accepts them. "∞", "infinity",
+    // "nan" and their signed forms give the special values. A sign alone ("-", "+"), two signs ("-+5", "+-5") or a sign
+    // after the first character raise ArithmeticException "Arith_InvalidChar".
     static BigInteger Parse(std::string_view value, std::string_view digits, int radix);
     // Radix 10, or 16 after a "0x", "+0x" or "-0x" prefix.
     static BigInteger Parse(std::string_view value, std::string_view digits);
