@@ -3,10 +3,14 @@
 // power, rational addition with reduction to lowest terms (against mpq_add and cpp_rational), plus
 // heap allocations per operation (counted by the replaced global operator new; GMP
 // allocates through malloc and is not counted). After the run it prints every time as a ratio to
-// GMP beside the goal.
+// GMP beside the goal. Cases and repetitions run randomly interleaved; with --benchmark_repetitions
+// the ratios are those of the medians. Boost stops at sizes where its quadratic algorithms take
+// minutes.
 #include <gmp.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <boost/integer/common_factor.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
@@ -15,6 +19,7 @@
 #include <map>
 #include <new>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,10 +60,15 @@ using BoostRational = boost::multiprecision::cpp_rational;
 
 constexpr int kOperandCount = 8;
 
+// Boost's quadratic radix conversion and division take minutes beyond this size: its operands and
+// cases stop here.
+constexpr std::size_t kBoostDigits = 1'000'000;
+
 // The same operands in the three libraries.
 class Operand {
 public:
-    explicit Operand(const std::string& digits) : text(digits), ours(BigInteger::Parse(digits)), boost(digits) {
+    explicit Operand(const std::string& digits)
+        : text(digits), ours(BigInteger::Parse(digits)), boost(digits.size() <= kBoostDigits ? digits : "0") {
         mpz_init_set_str(gmp, digits.c_str(), 10);
     }
     Operand(const Operand& other) : Operand(other.text) {}
@@ -83,8 +93,22 @@ std::vector<Operand> RandomOperands(std::size_t digits, std::uint64_t seed) {
     return operands;
 }
 
+// The operands of one size and seed, built on first use (outside the timed loop) and kept.
+const std::vector<Operand>& SharedOperands(std::size_t digits, std::uint64_t seed) {
+    static std::map<std::pair<std::size_t, std::uint64_t>, std::vector<Operand>> cache;
+    auto found = cache.find({digits, seed});
+    if (found == cache.end()) found = cache.emplace(std::pair{digits, seed}, RandomOperands(digits, seed)).first;
+    return found->second;
+}
+
 enum class Library { Ours, Gmp, Boost };
 const char* const kLibraryNames[] = {"ours", "gmp", "boost"};
+
+// The libraries of a case whose Boost run is feasible up to `boostDigits` digits.
+std::vector<Library> Libraries(std::size_t digits, std::size_t boostDigits = kBoostDigits) {
+    if (digits > boostDigits) return {Library::Ours, Library::Gmp};
+    return {Library::Ours, Library::Gmp, Library::Boost};
+}
 
 // Runs `body(i)` over the operands, reporting the allocations per operation for our library.
 template <class Body>
@@ -101,14 +125,11 @@ void Measure(benchmark::State& state, Library library, Body body) {
 }
 
 void RegisterMultiply(std::size_t digits) {
-    static std::map<std::size_t, std::vector<Operand>> left, right;
-    left.emplace(digits, RandomOperands(digits, 1));
-    right.emplace(digits, RandomOperands(digits, 2));
-    for (const Library library : {Library::Ours, Library::Gmp, Library::Boost}) {
+    for (const Library library : Libraries(digits)) {
         const std::string name = "multiply/" + std::to_string(digits) + "/" + kLibraryNames[int(library)];
         benchmark::RegisterBenchmark(name.c_str(), [digits, library](benchmark::State& state) {
-            const auto& a = left.at(digits);
-            const auto& b = right.at(digits);
+            const auto& a = SharedOperands(digits, 1);
+            const auto& b = SharedOperands(digits, 2);
             mpz_t product;
             mpz_init(product);
             Measure(state, library, [&](std::size_t i) {
@@ -124,14 +145,11 @@ void RegisterMultiply(std::size_t digits) {
 }
 
 void RegisterDivide(std::size_t digits) {
-    static std::map<std::size_t, std::vector<Operand>> dividends, divisors;
-    dividends.emplace(digits, RandomOperands(2 * digits, 3));
-    divisors.emplace(digits, RandomOperands(digits, 4));
-    for (const Library library : {Library::Ours, Library::Gmp, Library::Boost}) {
+    for (const Library library : Libraries(2 * digits)) {
         const std::string name = "divide/" + std::to_string(digits) + "/" + kLibraryNames[int(library)];
         benchmark::RegisterBenchmark(name.c_str(), [digits, library](benchmark::State& state) {
-            const auto& a = dividends.at(digits);
-            const auto& b = divisors.at(digits);
+            const auto& a = SharedOperands(2 * digits, 3);
+            const auto& b = SharedOperands(digits, 4);
             mpz_t quotient;
             mpz_init(quotient);
             Measure(state, library, [&](std::size_t i) {
@@ -147,12 +165,10 @@ void RegisterDivide(std::size_t digits) {
 }
 
 void RegisterText(std::size_t digits) {
-    static std::map<std::size_t, std::vector<Operand>> values;
-    values.emplace(digits, RandomOperands(digits, 5));
-    for (const Library library : {Library::Ours, Library::Gmp, Library::Boost}) {
+    for (const Library library : Libraries(digits)) {
         const std::string suffix = "/" + std::to_string(digits) + "/" + kLibraryNames[int(library)];
         benchmark::RegisterBenchmark(("to-text" + suffix).c_str(), [digits, library](benchmark::State& state) {
-            const auto& a = values.at(digits);
+            const auto& a = SharedOperands(digits, 5);
             std::vector<char> buffer(digits + 2);
             Measure(state, library, [&](std::size_t i) {
                 switch (library) {
@@ -163,7 +179,7 @@ void RegisterText(std::size_t digits) {
             });
         });
         benchmark::RegisterBenchmark(("parse" + suffix).c_str(), [digits, library](benchmark::State& state) {
-            const auto& a = values.at(digits);
+            const auto& a = SharedOperands(digits, 5);
             mpz_t parsed;
             mpz_init(parsed);
             Measure(state, library, [&](std::size_t i) {
@@ -179,14 +195,11 @@ void RegisterText(std::size_t digits) {
 }
 
 void RegisterGcd(std::size_t digits) {
-    static std::map<std::size_t, std::vector<Operand>> left, right;
-    left.emplace(digits, RandomOperands(digits, 6));
-    right.emplace(digits, RandomOperands(digits, 7));
-    for (const Library library : {Library::Ours, Library::Gmp, Library::Boost}) {
+    for (const Library library : Libraries(digits, 10'000)) {
         const std::string name = "gcd/" + std::to_string(digits) + "/" + kLibraryNames[int(library)];
         benchmark::RegisterBenchmark(name.c_str(), [digits, library](benchmark::State& state) {
-            const auto& a = left.at(digits);
-            const auto& b = right.at(digits);
+            const auto& a = SharedOperands(digits, 6);
+            const auto& b = SharedOperands(digits, 7);
             mpz_t g;
             mpz_init(g);
             Measure(state, library, [&](std::size_t i) {
@@ -379,6 +392,8 @@ const std::map<std::string, double> kGoals = {
     {"divide/1000", 4},
     {"divide/10000", 5},
     {"divide/100000", 2.5},
+    {"divide/1000000", 2.5},
+    {"multiply/10000000", 2.5},
     {"to-text/1000", 3},
     {"to-text/10000", 3},
     {"to-text/100000", 2.5},
@@ -390,6 +405,8 @@ const std::map<std::string, double> kGoals = {
     {"gcd/100", 3},
     {"gcd/1000", 3},
     {"gcd/10000", 4},
+    {"gcd/100000", 3},
+    {"gcd/1000000", 3},
     {"rational-add/100", 4},
     {"rational-add/1000", 4},
 };
@@ -400,10 +417,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
+            // With repetitions only the median counts; a single run stands for itself.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string name = run.run_name.str();
             const std::size_t slash = name.rfind('/');
+            const std::string library = name.substr(slash + 1);
             auto& entry = times_[name.substr(0, slash)];
-            entry[name.substr(slash + 1)] = run.GetAdjustedRealTime();
+            if (median || !medians_.contains(name)) entry[library] = run.GetAdjustedRealTime();
+            if (median) medians_.insert(name);
             const auto allocations = run.counters.find("allocs/op");
             if (allocations != run.counters.end()) allocations_[name.substr(0, slash)] = allocations->second;
         }
@@ -431,19 +453,31 @@ public:
 private:
     std::map<std::string, std::map<std::string, double>> times_;
     std::map<std::string, double> allocations_;
+    std::set<std::string> medians_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const std::size_t digits : {100, 1000, 10000, 100000, 1000000}) RegisterMultiply(digits);
-    for (const std::size_t digits : {100, 1000, 10000, 100000}) RegisterDivide(digits);
+    for (const std::size_t digits : {100, 1000, 10000, 100000, 1000000, 10000000}) RegisterMultiply(digits);
+    for (const std::size_t digits : {100, 1000, 10000, 100000, 1000000}) RegisterDivide(digits);
     for (const std::size_t digits : {1000, 10000, 100000, 1000000}) RegisterText(digits);
-    for (const std::size_t digits : {100, 1000, 10000}) RegisterGcd(digits);
+    for (const std::size_t digits : {100, 1000, 10000, 100000, 1000000}) RegisterGcd(digits);
     for (const std::size_t digits : {100, 1000}) RegisterRationalAdd(digits);
     RegisterFactorialAndPower();
     RegisterInPlaceProducts();
     RegisterSmallValues();
+    // Cases and their repetitions run in random order, so that a change in machine speed during the run
+    // cannot skew a ratio.
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::array<char*, 64> arguments{};
+    if (argc < static_cast<int>(arguments.size())) {
+        arguments[0] = argv[0];
+        arguments[1] = interleave;  // a flag given on the command line overrides it
+        std::copy(argv + 1, argv + argc, arguments.begin() + 2);
+        argc += 1;
+        argv = arguments.data();
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -9,9 +9,10 @@
 // extended with 0xFFFFFFFF. Zero is one zero word.
 //
 // Arithmetic never raises: division by zero and undefined operations on special values give NaN
-// or an infinity. Results that could never be held (a shift, power or factorial beyond 2^38 bits)
-// raise std::length_error. Ordering keeps its documented asymmetry: == is false whenever the left operand
-// is special, and NaN > x is true.
+// or an infinity. A shift, power or factorial whose result is known beforehand to exceed
+// MaxResultBits raises std::length_error before any work. Ordering keeps its documented asymmetry: == is false whenever
+// the left operand is special, and NaN > x is true.
+#include <bit>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,10 @@ class BigInteger {
 public:
     // The default digit alphabet: digit i is the character at index i.
     static constexpr std::string_view DigitSet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // The largest result, in bits, that a shift, power or factorial may produce: 2^32 bits are
+    // 512 MiB of limbs (about 1.29·10^9 decimal digits), and the product that builds such a result
+    // needs several times that in transform buffers.
+    static constexpr std::uint64_t MaxResultBits = std::uint64_t{1} << 32;
     // The unsigned 128-bit integer that TryGetMagnitude128 returns.
     __extension__ typedef unsigned __int128 UInt128;
 
@@ -80,6 +85,15 @@ public:
         const UInt128 high = magnitude_.size() == 2 ? magnitude_[1] : 0;
         return (high << 64) | low;
     }
+
+    // Bits of |value|: 0 for zero and for the special values.
+    std::uint64_t GetBitLength() const noexcept {
+        if (specialValue_ != SpecialValues::None || magnitude_.empty()) return 0;
+        return magnitude_.size() * 64 - static_cast<std::uint64_t>(std::countl_zero(magnitude_.back()));
+    }
+    // The leading 64 bits of |value|, |value| >> (GetBitLength() − 64), without converting the
+    // rest; |value| itself below 2^64 (0 for zero and the special values).
+    std::uint64_t GetLeadingBits64() const noexcept;
 
     bool IsZero() const noexcept { return specialValue_ == SpecialValues::None && sign_ == 0; }
     // +∞ is positive; −∞ and NaN are negative.
@@ -158,10 +172,12 @@ public:
     // Base 10; the format and the culture do not change the text.
     std::string ToString(std::string_view format, const Base::Culture& provider) const;
 
-    // Reads optional sign and digits of `digits` (case-insensitive) in `radix`; "∞", "infinity",
-    // "nan" and their signed forms give the special values.
+    // Reads one optional sign and at least one digit of `digits` (case-insensitive) in `radix`;
+    // "-000" is zero. Outer blanks are trimmed, but only a digit set that holds them accepts them. "∞", "infinity",
+    // "nan" and their signed forms give the special values. A sign alone ("-", "+"), two signs ("-+5", "+-5") or a sign
+    // after the first character raise ArithmeticException "Arith_InvalidChar".
     static BigInteger Parse(std::string_view value, std::string_view digits, int radix);
-    // Radix 10, or 16 after a "0x" prefix.
+    // Radix 10, or 16 after a "0x", "+0x" or "-0x" prefix.
     static BigInteger Parse(std::string_view value, std::string_view digits);
     static BigInteger Parse(std::string_view value);
     static BigInteger Parse(std::string_view value, int radix);
@@ -236,6 +252,8 @@ public:
 private:
     static BigInteger Special(SpecialValues value) noexcept;
     static BigInteger FromMagnitude(Detail::LimbVector&& magnitude, bool negative) noexcept;
+    // ArgumentOutOfRangeException "ArgOutRang_InvalidSpecialValue" for a special operand.
+    [[noreturn]] static void ThrowSpecialOperand();
     template <class Operation>
     static BigInteger ApplyBitwise(const BigInteger& a, const BigInteger& b, Operation operation);
     // The n-th 32-bit word of the limb encoding, and the number of words.

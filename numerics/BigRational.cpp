@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -49,20 +50,6 @@ std::string RemoveAll(std::string_view text, std::string_view part) {
         }
     }
     return result;
-}
-
-// Pieces between occurrences of `separator`, empty pieces dropped.
-std::vector<std::string_view> SplitNonEmpty(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        const std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator, from);
-        const std::string_view piece = text.substr(from, at == std::string_view::npos ? text.npos : at - from);
-        if (!piece.empty()) pieces.push_back(piece);
-        if (at == std::string_view::npos) break;
-        from = at + separator.size();
-    }
-    return pieces;
 }
 
 BigRational Reduced(BigRational value, bool simplify) {
@@ -372,6 +359,13 @@ BigRational BigRational::Pow(const BigRational& baseValue, const BigInteger& exp
         base = Reciprocal(baseValue, simplify);
         remaining = -remaining;
     }
+    // The unreduced power holds numerator^e over denominator^e: refuse one that cannot be held.
+    const auto tooLarge = [&remaining](const BigInteger& part) {
+        const std::uint64_t bits = part.GetBitLength();
+        return bits > 1 && (remaining.GetBitLength() > 64 ||
+                            static_cast<std::uint64_t>(remaining) > (BigInteger::MaxResultBits - 1) / (bits - 1));
+    };
+    if (tooLarge(base.numerator_) || tooLarge(base.denominator_)) throw std::length_error("BigRational too large");
     BigRational result = BigInteger(1);
     while (remaining > One()) {
         if (remaining.IsOdd()) result = result * base;
@@ -527,22 +521,27 @@ BigRational BigRational::Parse(std::string_view value, std::string_view digits, 
     if (lower == "-∞" || lower == "-infinity") return NegativeInfinity();
     if (lower == "nan") return NaN();
 
+    // One "/" and one decimal separator at most: a further one lands in a piece that the integer
+    // parser refuses as a foreign character.
     if (value.find('/') != std::string_view::npos) {
         const std::string compact = RemoveAll(value, " ");
         const std::size_t slash = compact.find('/');
-        const std::string_view rest = std::string_view(compact).substr(slash + 1);
-        const std::string_view second = rest.substr(0, rest.find('/'));
         return {BigInteger::Parse(std::string_view(compact).substr(0, slash), digits, radix),
-                BigInteger::Parse(second, digits, radix)};
+                BigInteger::Parse(std::string_view(compact).substr(slash + 1), digits, radix)};
     }
 
     const std::string ungrouped = RemoveAll(value, culture.GroupSeparator());
-    const std::vector<std::string_view> pieces = SplitNonEmpty(ungrouped, culture.DecimalSeparator());
-    if (pieces.empty())
+    const std::string_view text = ungrouped;
+    const std::size_t point = text.find(culture.DecimalSeparator());
+    const std::string_view integerPart = text.substr(0, point);
+    const std::string_view fractionPart =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + culture.DecimalSeparator().size());
+    if (integerPart.empty() && fractionPart.empty())
         throw Base::ArgumentException(
             ResourceManager::GetMessage("Arg_XMustBeANumber", "value (" + std::string(value) + ")"), "value");
-    const std::string_view integerPart = pieces[0];
-    const std::string_view fractionPart = pieces.size() > 1 ? pieces[1] : std::string_view();
+    // The fraction's digits follow the separator directly, without a sign of their own.
+    if (!fractionPart.empty() && (fractionPart[0] == '+' || fractionPart[0] == '-'))
+        throw Base::ArithmeticException(ResourceManager::GetMessage("Arith_InvalidChar"));
     BigInteger numerator = BigInteger::Parse(std::string(integerPart) + std::string(fractionPart), digits, radix);
     BigInteger denominator = BigInteger::Pow(BigInteger(radix), BigInteger(CodePointCount(fractionPart)));
     return {std::move(numerator), std::move(denominator)};

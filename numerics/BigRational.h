@@ -105,7 +105,8 @@ public:
     // Denominator / Numerator; the reciprocal of zero is NaN.
     static BigRational Reciprocal(const BigRational& value, bool simplify);
     // By squaring, unreduced between the steps; x⁰ is 1/1 for every x. A zero base with a
-    // negative exponent raises ArgumentException; a special exponent gives NaN.
+    // negative exponent raises ArgumentException; a special exponent gives NaN. A numerator or
+    // denominator of the result beyond BigInteger::MaxResultBits raises std::length_error at once.
     static BigRational Pow(const BigRational& baseValue, const BigInteger& exponent, bool simplify);
     // (Numerator × 10^precision) ÷ Denominator over 10^precision, truncated toward zero.
     static BigRational Truncate(const BigRational& value, std::uint32_t precision, bool simplify);
@@ -119,8 +120,11 @@ public:
 
     // Reads "p / q" (spaces anywhere), a decimal text with the culture's separators, the
     // culture's NaN and infinity symbols, or "∞", "infinity", "nan" and their signed forms. The
-    // result is not reduced: "12.50" gives 1250/100. Empty text raises ArgumentNullException,
-    // a text of separators alone ArgumentException; bad digits raise the integer parser's error.
+    // result is not reduced: "12.50" gives 1250/100, ".5" 5/10, "5." 5/1; group separators are
+    // dropped wherever they stand ("1,2,3" is 123). Empty text raises ArgumentNullException, a
+    // lone decimal separator ArgumentException; bad digits, a second "/" or decimal separator
+    // ("1/2/3", "1.2.3") and a sign alone ("-") raise the integer parser's error, a sign after the
+    // separator (".-5") ArithmeticException "Arith_InvalidChar".
     static BigRational Parse(std::string_view value, std::string_view digits, int radix, const Base::Culture& culture);
     // Decimal digits in radix 10.
     static BigRational Parse(std::string_view value, const Base::Culture& culture = Base::Culture::Current());

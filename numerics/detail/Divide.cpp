@@ -4,6 +4,7 @@
 
 #include "numerics/detail/LimbArithmetic.h"
 #include "numerics/detail/Multiply.h"
+#include "numerics/detail/NewtonDivide.h"
 #include "numerics/detail/Reciprocal.h"
 #include "numerics/detail/Scratch.h"
 #include "numerics/detail/Thresholds.h"
@@ -112,14 +113,21 @@ void DivideBlock(Limb* q, Limb* w, const Limb* d, std::size_t dn, std::size_t k,
 }
 
 // As DivideSchoolbook, block by block of dn quotient limbs from the top.
+// Long divisors divide their full blocks by the divisor's reciprocal, computed once.
 void DivideRecursive(Limb* q, Limb* n, std::size_t nn, const Limb* d, std::size_t dn) {
     Scratch t(dn);
+    // Only when there is a full block: a short quotient costs less than the reciprocal.
+    const bool byReciprocal = dn >= NewtonDivideThreshold && nn - dn >= dn;
+    const LimbVector reciprocal = byReciprocal ? Reciprocal(d, dn) : LimbVector();
     std::size_t remaining = nn - dn;
     std::size_t k = remaining % dn;
     if (k == 0) k = dn;
     while (remaining > 0) {
         remaining -= k;
-        DivideBlock(q + remaining, n + remaining, d, dn, k, t.data());
+        if (byReciprocal && k == dn)
+            DivideByReciprocal(q + remaining, n + remaining, d, dn, reciprocal);
+        else
+            DivideBlock(q + remaining, n + remaining, d, dn, k, t.data());
         k = dn;
     }
 }

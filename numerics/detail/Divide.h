@@ -1,6 +1,7 @@
 #pragma once
 // Division of limb arrays: by one limb with a precomputed reciprocal, Knuth's algorithm D below
-// a threshold, Burnikel–Ziegler divide and conquer above it.
+// a threshold, Burnikel–Ziegler divide and conquer above it, and blocks of long divisors by the
+// divisor's reciprocal from Newton's iteration (NewtonDivide.h).
 #include <cstddef>
 #include <span>
 

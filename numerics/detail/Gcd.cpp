@@ -1,11 +1,15 @@
 #include "numerics/detail/Gcd.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <utility>
 
+#include "base/Assert.h"
 #include "numerics/detail/Divide.h"
 #include "numerics/detail/LimbArithmetic.h"
+#include "numerics/detail/Multiply.h"
+#include "numerics/detail/Thresholds.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
@@ -14,7 +18,7 @@ __extension__ typedef __int128 SignedDoubleLimb;
 
 constexpr unsigned LeadingBits = 63;  // so that a leading digit plus a cofactor fits a limb
 
-std::size_t BitLength(const LimbVector& x) { return x.size() * LimbBits - LeadingZeros(x.back()); }
+std::size_t BitLength(const LimbVector& x) { return x.empty() ? 0 : x.size() * LimbBits - LeadingZeros(x.back()); }
 
 // Bits [pos, pos + LeadingBits) of x; bits beyond x are zero.
 Limb BitsAt(const LimbVector& x, std::size_t pos) {
@@ -71,11 +75,258 @@ void Apply(LimbVector& x, LimbVector& y, const Cofactors& m) {
     y.trim();
 }
 
+// A signed number: magnitude and sign.
+struct Signed {
+    LimbVector magnitude;
+    bool negative = false;
+};
+
+// u·x + v·y of signed factors; x and y are magnitudes, negated when asked.
+Signed Combine(const Signed& u, std::span<const Limb> x, bool xNegative, const Signed& v, std::span<const Limb> y,
+               bool yNegative) {
+    LimbVector p, q;
+    Multiply(p, u.magnitude.span(), x);
+    Multiply(q, v.magnitude.span(), y);
+    Signed r;
+    const bool pNegative = u.negative != xNegative && !p.empty(), qNegative = v.negative != yNegative && !q.empty();
+    if (p.size() < q.size() || (pNegative != qNegative && Compare(p.data(), p.size(), q.data(), q.size()) < 0)) {
+        std::swap(p, q);
+        r.negative = qNegative;
+    } else {
+        r.negative = pNegative;
+    }
+    // |p| ≥ |q| when the signs differ; p is the longer one otherwise.
+    r.magnitude.resize_for_overwrite(p.size() + 1);
+    if (pNegative == qNegative) {
+        r.magnitude[p.size()] = Add(r.magnitude.data(), p.data(), p.size(), q.data(), q.size());
+    } else {
+        r.magnitude[p.size()] = 0;
+        Sub(r.magnitude.data(), p.data(), p.size(), q.data(), q.size());
+    }
+    r.magnitude.trim();
+    if (r.magnitude.empty()) r.negative = false;
+    return r;
+}
+
+Signed Combine(const Signed& u, const Signed& x, const Signed& v, const Signed& y) {
+    return Combine(u, x.magnitude.span(), x.negative, v, y.magnitude.span(), y.negative);
+}
+
+Signed Small(std::int64_t value) {
+    Signed r;
+    if (value != 0) r.magnitude.push_back(value < 0 ? 0 - static_cast<Limb>(value) : static_cast<Limb>(value));
+    r.negative = value < 0;
+    return r;
+}
+
+// The reduction matrix T of a half-gcd step: (x', y') = T·(x, y), det T = ±1.
+struct Matrix {
+    Signed t00 = Small(1), t01, t10, t11 = Small(1);
+
+    void SwapRows() {
+        std::swap(t00, t10);
+        std::swap(t01, t11);
+    }
+    // T ← [[a, b], [c, d]]·T
+    void Premultiply(const Signed& a, const Signed& b, const Signed& c, const Signed& d) {
+        Signed r00 = Combine(a, t00, b, t10), r01 = Combine(a, t01, b, t11);
+        Signed r10 = Combine(c, t00, d, t10), r11 = Combine(c, t01, d, t11);
+        t00 = std::move(r00);
+        t01 = std::move(r01);
+        t10 = std::move(r10);
+        t11 = std::move(r11);
+    }
+};
+
+bool Less(const LimbVector& x, const LimbVector& y) { return Compare(x.data(), x.size(), y.data(), y.size()) < 0; }
+
+// One Euclidean step (x, y) ← (y, x mod y), recorded in t when given.
+void DivisionStep(LimbVector& x, LimbVector& y, Matrix* t) {
+    LimbVector q, r;
+    DivRem(t != nullptr ? &q : nullptr, &r, x.span(), y.span());
+    if (t != nullptr) t->Premultiply(Signed{}, Small(1), Small(1), Signed{std::move(q), true});
+    x = std::move(y);
+    y = std::move(r);
+}
+
+// (x, y) ← T·(x, y), made non-negative and ordered by changing the signs and order of T's rows.
+// Any unimodular T keeps the gcd; the signs and the order only matter for the steps after it.
+void ApplyMatrix(Matrix& t, LimbVector& x, LimbVector& y) {
+    Signed nx = Combine(t.t00, x.span(), false, t.t01, y.span(), false);
+    Signed ny = Combine(t.t10, x.span(), false, t.t11, y.span(), false);
+    if (nx.negative) {
+        t.t00.negative = !t.t00.negative;
+        t.t01.negative = !t.t01.negative;
+    }
+    if (ny.negative) {
+        t.t10.negative = !t.t10.negative;
+        t.t11.negative = !t.t11.negative;
+    }
+    x = std::move(nx.magnitude);
+    y = std::move(ny.magnitude);
+    if (Less(x, y)) {
+        std::swap(x, y);
+        t.SwapRows();
+    }
+}
+
+// w = a·p + b·r for one-limb factors.
+void LinearCombination(LimbVector& w, const LimbVector& a, Limb p, const LimbVector& b, Limb r) {
+    const std::size_t n = std::max(a.size(), b.size()) + 2;
+    w.resize_for_overwrite(n);
+    std::fill(w.data(), w.data() + n, Limb{0});
+    if (!a.empty()) w[a.size()] = Mul1(w.data(), a.data(), a.size(), p);
+    if (!b.empty()) {
+        const Limb carry = AddMul1(w.data(), b.data(), b.size(), r);
+        Add1(w.data() + b.size(), w.data() + b.size(), n - b.size(), carry);
+    }
+    w.trim();
+}
+
+// The non-negative matrix M of a run of Euclid's steps, (x, y) = M·(x', y'), grown in place by
+// column operations; its inverse is the run's reduction matrix.
+class EuclidMatrix {
+public:
+    EuclidMatrix() {
+        m_[0][0].push_back(1);
+        m_[1][1].push_back(1);
+    }
+
+    // M ← M·[[p, q], [r, s]] for a factor of non-negative one-limb entries and the given determinant sign.
+    void Multiply(Limb p, Limb q, Limb r, Limb s, bool negativeDeterminant) {
+        for (auto& row : m_) {
+            LinearCombination(scratch_[0], row[0], p, row[1], r);
+            LinearCombination(scratch_[1], row[0], q, row[1], s);
+            std::swap(row[0], scratch_[0]);
+            std::swap(row[1], scratch_[1]);
+        }
+        negativeDeterminant_ = negativeDeterminant_ != negativeDeterminant;
+    }
+    // A division step with quotient q: M ← M·[[q, 1], [1, 0]].
+    void MultiplyQuotient(const LimbVector& q) {
+        if (q.size() == 1) {
+            Multiply(q[0], 1, 1, 0, true);
+            return;
+        }
+        for (auto& row : m_) {
+            Detail::Multiply(scratch_[0], row[0].span(), q.span());
+            scratch_[0].resize(std::max(scratch_[0].size(), row[1].size()) + 1);
+            Add(scratch_[0].data(), scratch_[0].data(), scratch_[0].size(), row[1].data(), row[1].size());
+            scratch_[0].trim();
+            std::swap(row[1], row[0]);
+            std::swap(row[0], scratch_[0]);
+        }
+        negativeDeterminant_ = !negativeDeterminant_;
+    }
+    // The inverse of Lehmer's cofactors m, (x', y') = m·(x, y): [[|d|, |b|], [|c|, |a|]].
+    void MultiplyInverse(const Cofactors& m) {
+        const auto magnitude = [](std::int64_t v) { return v < 0 ? 0 - static_cast<Limb>(v) : static_cast<Limb>(v); };
+        const bool negative = static_cast<SignedDoubleLimb>(m.a) * m.d < static_cast<SignedDoubleLimb>(m.b) * m.c;
+        Multiply(magnitude(m.d), magnitude(m.b), magnitude(m.c), magnitude(m.a), negative);
+    }
+    void SwapColumns() {
+        std::swap(m_[0][0], m_[0][1]);
+        std::swap(m_[1][0], m_[1][1]);
+        negativeDeterminant_ = !negativeDeterminant_;
+    }
+    // M⁻¹ = det M · [[m11, −m01], [−m10, m00]].
+    Matrix Inverse() && {
+        const bool d = negativeDeterminant_;
+        return Matrix{Signed{std::move(m_[1][1]), d}, Signed{std::move(m_[0][1]), !d}, Signed{std::move(m_[1][0]), !d},
+                      Signed{std::move(m_[0][0]), d}};
+    }
+
+private:
+    LimbVector m_[2][2];
+    LimbVector scratch_[2];
+    bool negativeDeterminant_ = false;
+};
+
+// Lehmer's steps until y has at most `target` bits, recorded in t when given.
+void LehmerReduce(LimbVector& x, LimbVector& y, std::size_t target, Matrix* t) {
+    EuclidMatrix steps;
+    LimbVector q, r;
+    while (!y.empty() && BitLength(y) > target) {
+        const std::size_t bits = BitLength(x);
+        Cofactors m;
+        if (bits >= LeadingBits && bits - BitLength(y) <= 32) {
+            const std::size_t pos = bits - LeadingBits;
+            m = LeadingDigitSteps(BitsAt(x, pos), BitsAt(y, pos));
+        }
+        if (m.b == 0) {
+            DivRem(t != nullptr ? &q : nullptr, &r, x.span(), y.span());
+            if (t != nullptr) steps.MultiplyQuotient(q);
+            std::swap(x, y);
+            std::swap(y, r);
+            continue;
+        }
+        Apply(x, y, m);
+        if (t != nullptr) steps.MultiplyInverse(m);
+        if (Less(x, y)) {
+            std::swap(x, y);
+            if (t != nullptr) steps.SwapColumns();
+        }
+    }
+    if (t == nullptr) return;
+    const Matrix run = std::move(steps).Inverse();
+    t->Premultiply(run.t00, run.t01, run.t10, run.t11);
+}
+
+// x >> bits.
+LimbVector ShiftedDown(const LimbVector& x, std::size_t bits) {
+    const std::size_t limbs = bits / LimbBits;
+    LimbVector r;
+    if (limbs >= x.size()) return r;
+    r.resize_for_overwrite(x.size() - limbs);
+    if (bits % LimbBits == 0)
+        std::copy(x.data() + limbs, x.data() + x.size(), r.data());
+    else
+        ShiftRight(r.data(), x.data() + limbs, r.size(), static_cast<unsigned>(bits % LimbBits));
+    r.trim();
+    return r;
+}
+
+// Bits kept above half of x's length, so that the cofactors stay below the remainders and the
+// matrix of the leading bits carries over to the whole numbers.
+constexpr std::size_t HalfGcdMargin = 64;
+
+// Reduces x ≥ y until y has about half of x's bits (with the margin), by two recursive reductions
+// of leading parts whose matrices are applied to the whole numbers (Schönhage's half-gcd). Records
+// the matrix in t when given.
+void HalfReduce(LimbVector& x, LimbVector& y, Matrix* t) {
+    AC_ASSERT(!Less(x, y), "HalfReduce needs x >= y");
+    const std::size_t n = BitLength(x), target = n / 2 + HalfGcdMargin;
+    if (y.empty() || BitLength(y) <= target) return;
+    if (x.size() < HalfGcdThreshold) {
+        LehmerReduce(x, y, target, t);
+        return;
+    }
+    for (int half = 0; half < 2 && !y.empty() && BitLength(y) > target; ++half) {
+        // The first leading part is x's upper half; the second is sized so that its own reduction
+        // ends near the target.
+        const std::size_t m = BitLength(x);
+        const std::size_t shift = half == 0 ? n / 2 : (2 * target > m ? 2 * target - m : 0);
+        LimbVector xh = ShiftedDown(x, shift), yh = ShiftedDown(y, shift);
+        Matrix part;
+        HalfReduce(xh, yh, &part);
+        ApplyMatrix(part, x, y);
+        if (t != nullptr) t->Premultiply(part.t00, part.t01, part.t10, part.t11);
+    }
+    while (!y.empty() && BitLength(y) > target) DivisionStep(x, y, t);
+}
+
 }  // namespace
 
 void Gcd(LimbVector& result, std::span<const Limb> a, std::span<const Limb> b) {
     LimbVector x(a), y(b), remainder;
     if (Compare(x.data(), x.size(), y.data(), y.size()) < 0) std::swap(x, y);
+    // Half-gcd reductions, each followed by a division step so that every round makes progress.
+    while (y.size() >= HalfGcdThreshold) {
+        HalfReduce(x, y, nullptr);
+        if (y.empty()) break;
+        DivisionStep(x, y, nullptr);
+        if (y.empty()) break;
+    }
     while (y.size() > 1) {
         const std::size_t bits = BitLength(x);
         Cofactors m;

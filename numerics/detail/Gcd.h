@@ -1,5 +1,6 @@
 #pragma once
-// Greatest common divisor of magnitudes by Lehmer's algorithm.
+// Greatest common divisor of magnitudes: half-gcd reductions from HalfGcdThreshold limbs, Lehmer's
+// algorithm below.
 #include <span>
 
 #include "numerics/detail/LimbVector.h"

@@ -8,6 +8,7 @@
 #include "base/Assert.h"
 #include "numerics/detail/LimbArithmetic.h"
 #include "numerics/detail/NttPrime.h"
+#include "numerics/detail/Scratch.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
@@ -198,12 +199,12 @@ void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::siz
 
     // Per prime: the roots, b's transform and a piece's transform.
     const std::size_t perPrime = 3 * n;
-    const auto memory = std::make_unique_for_overwrite<Limb[]>(PrimeCount * perPrime);
+    Scratch memory(PrimeCount * perPrime);
     Limb* roots[PrimeCount];
     Limb* bTransform[PrimeCount];
     Limb* work[PrimeCount];
     for (std::size_t k = 0; k < PrimeCount; ++k) {
-        roots[k] = memory.get() + k * perPrime;
+        roots[k] = memory.data() + k * perPrime;
         bTransform[k] = roots[k] + n;
         work[k] = bTransform[k] + n;
         FillRoots(Primes[k], roots[k], n);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <optional>
 
+#include "base/Assert.h"
 #include "numerics/detail/Divide.h"
 #include "numerics/detail/LimbArithmetic.h"
 #include "numerics/detail/Multiply.h"
@@ -114,17 +115,33 @@ Digit* EmitBasecase(const Limb* x, std::size_t n, std::size_t pad, Digit* out, c
     return out;
 }
 
+// Digits of x (n limbs) by halves: x ÷ chunk^(2^i) gives the upper digits and the lower ones. The
+// quotients and remainders of the recursion live in `work`, used as a stack (see EmitWorkspace).
 template <class Digit>
-Digit* EmitDigits(const Limb* x, std::size_t n, std::size_t pad, Digit* out, PowerTable& table) {
+Digit* EmitDigits(const Limb* x, std::size_t n, std::size_t pad, Digit* out, PowerTable& table, Limb* work) {
     n = Trimmed(x, n);
     if (n < ToDigitsThreshold) return EmitBasecase(x, n, pad, out, table.Base());
     std::size_t i = 0;
     while (2 * table.Power(i + 1).size() <= n) ++i;
-    LimbVector q, r;
-    DivRem(&q, &r, {x, n}, table.Power(i).span());
-    const std::size_t lowDigits = std::size_t{table.Base().digits} << i;
-    out = EmitDigits(q.data(), q.size(), pad > lowDigits ? pad - lowDigits : 0, out, table);
-    return EmitDigits(r.data(), r.size(), lowDigits, out, table);
+    const LimbVector& power = table.Power(i);
+    const std::size_t pn = power.size(), lowDigits = std::size_t{table.Base().digits} << i;
+    AC_ASSERT(pn <= n, "a power above the number");
+    Limb* q = work;
+    Limb* r = q + (n - pn + 1);
+    DivRem(q, r, x, n, power.data(), pn);
+    out = EmitDigits(q, n - pn + 1, pad > lowDigits ? pad - lowDigits : 0, out, table, r + pn);
+    return EmitDigits(r, pn, lowDigits, out, table, r + pn);
+}
+
+// Limbs of work that EmitDigits needs for n limbs: n + 1 at each level of a recursion whose parts
+// have at most 3/4 of their parent's limbs plus one.
+std::size_t EmitWorkspace(std::size_t n) {
+    std::size_t total = 0;
+    while (n >= ToDigitsThreshold) {
+        total += n + 1;
+        n = n * 3 / 4 + 2;
+    }
+    return total;
 }
 
 unsigned Log2(std::uint32_t powerOfTwo) { return static_cast<unsigned>(std::countr_zero(powerOfTwo)); }
@@ -171,36 +188,55 @@ std::size_t BuildBasecase(Limb* x, const Digit* digits, std::size_t count, const
     return n;
 }
 
+// Limbs that hold any number of `count` digits, and one more for the sum of a node's two parts.
 std::size_t LimbsFor(std::size_t count, std::uint32_t radix) {
     const unsigned bitsPerDigit = 32 - static_cast<unsigned>(std::countl_zero(radix - 1));
-    return count * bitsPerDigit / LimbBits + 2;
+    return count * bitsPerDigit / LimbBits + 4;
 }
 
+// The number of digits of the lower part when `count` digits are split.
+std::size_t LowDigits(std::size_t count, const ChunkBase& base, std::size_t& powerIndex) {
+    powerIndex = 0;
+    while ((std::size_t{base.digits} << (powerIndex + 1)) < count) ++powerIndex;
+    return std::size_t{base.digits} << powerIndex;
+}
+
+// Limbs of work that Build needs for `count` digits: both parts, then the larger need of the two.
+std::size_t BuildWorkspace(std::size_t count, const ChunkBase& base, std::size_t threshold) {
+    if (count < threshold) return 0;
+    std::size_t i;
+    const std::size_t low = LowDigits(count, base, i);
+    return LimbsFor(count - low, base.radix) + LimbsFor(low, base.radix) +
+           std::max(BuildWorkspace(count - low, base, threshold), BuildWorkspace(low, base, threshold));
+}
+
+// The value of `count` digits into x (LimbsFor(count) limbs); returns its trimmed limb count. The
+// parts of the recursion live in `work`, used as a stack (see BuildWorkspace).
 template <class Digit>
-void Build(LimbVector& result, const Digit* digits, std::size_t count, PowerTable& table, std::size_t threshold) {
+std::size_t Build(Limb* x, const Digit* digits, std::size_t count, PowerTable& table, std::size_t threshold,
+                  Limb* work) {
     const ChunkBase& base = table.Base();
-    if (count < threshold) {
-        result.resize_for_overwrite(LimbsFor(count, base.radix));
-        result.resize(BuildBasecase(result.data(), digits, count, base));
-        return;
+    if (count < threshold) return BuildBasecase(x, digits, count, base);
+    std::size_t i;
+    const std::size_t lowDigits = LowDigits(count, base, i);
+    Limb* high = work;
+    Limb* low = high + LimbsFor(count - lowDigits, base.radix);
+    Limb* rest = low + LimbsFor(lowDigits, base.radix);
+    const std::size_t hn = Build(high, digits, count - lowDigits, table, threshold, rest);
+    const std::size_t ln = Build(low, digits + count - lowDigits, lowDigits, table, threshold, rest);
+    if (hn == 0) {
+        std::copy_n(low, ln, x);
+        return ln;
     }
-    std::size_t i = 0;
-    while ((std::size_t{base.digits} << (i + 1)) < count) ++i;
-    const std::size_t lowDigits = std::size_t{base.digits} << i;
-    LimbVector high, low;
-    Build(high, digits, count - lowDigits, table, threshold);
-    Build(low, digits + count - lowDigits, lowDigits, table, threshold);
-    if (high.empty()) {
-        result = std::move(low);
-        return;
-    }
-    Multiply(result, high.span(), table.Power(i).span());
-    const std::size_t n = result.size();
-    if (low.size() > 0) {
-        result.resize(n + 1);
-        if (Add(result.data(), result.data(), n, low.data(), low.size()) != 0) result[n] = 1;
-        result.trim();
-    }
+    const LimbVector& power = table.Power(i);
+    const std::size_t n = hn + power.size();
+    AC_ASSERT(n + 1 <= LimbsFor(count, base.radix), "a part outgrows its limbs");
+    if (hn >= power.size())
+        Multiply(x, high, hn, power.data(), power.size());
+    else
+        Multiply(x, power.data(), power.size(), high, hn);
+    x[n] = Add(x, x, n, low, ln);
+    return Trimmed(x, n + 1);
 }
 
 }  // namespace
@@ -221,7 +257,9 @@ std::size_t ToDigits(std::span<const Limb> magnitude, std::uint32_t radix, Digit
     }
     std::optional<PowerTable> local;
     PowerTable& table = TableFor(radix, local);
-    return static_cast<std::size_t>(EmitDigits(magnitude.data(), magnitude.size(), 0, out, table) - out);
+    LimbVector work;
+    work.resize_for_overwrite(EmitWorkspace(magnitude.size()));
+    return static_cast<std::size_t>(EmitDigits(magnitude.data(), magnitude.size(), 0, out, table, work.data()) - out);
 }
 
 template <class Digit>
@@ -247,8 +285,10 @@ void FromDigits(LimbVector& result, std::span<const Digit> digits, std::uint32_t
     PowerTable& table = TableFor(radix, local);
     // The same threshold in limbs for every radix.
     const std::size_t threshold = FromDigitsThreshold * 19 / table.Base().digits;
-    Build(result, digits.data(), digits.size(), table, threshold);
-    result.trim();
+    LimbVector work;
+    work.resize_for_overwrite(BuildWorkspace(digits.size(), table.Base(), threshold));
+    result.resize_for_overwrite(LimbsFor(digits.size(), radix));
+    result.resize(Build(result.data(), digits.data(), digits.size(), table, threshold, work.data()));
 }
 
 template std::size_t ToDigits<std::uint8_t>(std::span<const Limb>, std::uint32_t, std::uint8_t*);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "numerics/resources/ResourceManager.h"
 #include "tests/helper/CultureCases.h"
 
 namespace Vesk::Helper::Idle {
@@ -50,6 +52,41 @@ TEST_P(HugeNumberText, NeverSetIsNaN) {
     EXPECT_TRUE(never.GetValue().IsNan());
     EXPECT_EQ(never.ToString(), Base::Culture::Current().NaNSymbol());
     EXPECT_FALSE(never.IsZero());
+}
+
+TEST_P(HugeNumberText, ParseReadsALeadingSeparatorAsAFraction) {
+    EXPECT_TRUE(HugeNumber::Parse(Localized(".5")).IsEqual(HugeNumber(BigRational(1, 2))));
+    EXPECT_TRUE(HugeNumber::Parse(Localized("-.25")).IsEqual(HugeNumber(BigRational(-1, 4))));
+    EXPECT_TRUE(HugeNumber::Parse(Localized("7.")).IsEqual(HugeNumber(7)));
+}
+
+// Texts that are no number raise instead of reading a part of them.
+TEST_P(HugeNumberText, ParseRefusesMalformedTexts) {
+    using Mervane::Numerics::Resources::ResourceManager;
+    const std::string foreign =
+        ResourceManager::GetMessage("ArgOutRang_OnlyContainsCharsInRange", "value", "0", "radix (10)");
+    const std::string invalid = ResourceManager::GetMessage("Arith_InvalidChar");
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Localized("1.2.3"), foreign},
+        {"1/2/3", foreign},
+        {"-", invalid},
+        {"+", invalid},
+        {"-+5", invalid},
+        {"+-5", invalid},
+        {Localized("."), ResourceManager::GetMessage("Arg_XMustBeANumber", "value (" + Localized(".") + ")")},
+    };
+    for (const Case& c : cases) {
+        try {
+            (void)HugeNumber::Parse(c.text);
+            ADD_FAILURE() << "parsed " << c.text;
+        } catch (const std::exception& error) {
+            EXPECT_EQ(error.what(), c.message) << c.text;
+        }
+    }
 }
 
 AC_CULTURE_CASES(HugeNumberText);

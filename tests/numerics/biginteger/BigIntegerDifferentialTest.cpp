@@ -209,5 +209,112 @@ TEST(BigIntegerDifferential, VeryLargeProductsQuotientsAndTextMatchGmp) {
     }
 }
 
+Mpz RandomLimbs(std::mt19937_64& random, std::size_t limbs) {
+    std::vector<std::uint64_t> data(limbs);
+    for (auto& limb : data) limb = random();
+    data.front() |= std::uint64_t{1} << 63;
+    Mpz x;
+    mpz_import(x.get(), limbs, 1, sizeof(std::uint64_t), 0, 0, data.data());
+    return x;
+}
+
+// Decimal text switches to divide and conquer at ToDigitsThreshold limbs (printing) and
+// FromDigitsThreshold digits (parsing): sizes just below, at and above both, and their doubles,
+// with runs of zeros that the recursion must pad.
+TEST(BigIntegerDifferential, DecimalTextAroundTheRadixThresholdsMatchesGmp) {
+    std::mt19937_64 random(13);
+    for (const std::size_t limbs : {23u, 24u, 25u, 47u, 48u, 49u, 1000u, 1001u}) {
+        const Mpz a = RandomLimbs(random, limbs);
+        ASSERT_EQ(ToBigInteger(a).ToString(), a.ToString(10)) << limbs << " limbs";
+        Mpz padded, power;
+        mpz_ui_pow_ui(power.get(), 10, limbs * 10);
+        mpz_mul(padded.get(), a.get(), power.get());
+        mpz_add_ui(padded.get(), padded.get(), 7);
+        ASSERT_EQ(ToBigInteger(padded).ToString(), padded.ToString(10)) << limbs << " limbs with zeros";
+    }
+    for (const std::size_t digits : {1199u, 1200u, 1201u, 2399u, 2400u, 2401u, 38000u}) {
+        std::string text(digits, '0');
+        for (char& c : text) c = static_cast<char>('0' + random() % 10);
+        text[0] = '9';
+        for (std::size_t i = digits / 3; i < digits / 2; ++i) text[i] = '0';
+        Mpz expected;
+        mpz_set_str(expected.get(), text.c_str(), 10);
+        ASSERT_EQ(BigInteger::Parse(text), ToBigInteger(expected)) << digits << " digits";
+    }
+}
+
+// Long divisors divide by a Newton reciprocal from NewtonDivideThreshold limbs: divisors just
+// below, at and above it, the smallest and largest normalised divisors (2^(64n−1) and 2^(64n) − 1),
+// remainders of d − 1, and dividends of several blocks.
+TEST(BigIntegerDifferential, QuotientsAroundTheNewtonThresholdMatchGmp) {
+    std::mt19937_64 random(12);
+    const auto check = [](const Mpz& a, const Mpz& d, const char* kind) {
+        Mpz q, r;
+        mpz_tdiv_qr(q.get(), r.get(), a.get(), d.get());
+        const BigInteger x = ToBigInteger(a), y = ToBigInteger(d);
+        ASSERT_EQ(x / y, ToBigInteger(q)) << kind << ": " << mpz_size(a.get()) << " by " << mpz_size(d.get());
+        ASSERT_EQ(x % y, ToBigInteger(r)) << kind << ": " << mpz_size(a.get()) << " by " << mpz_size(d.get());
+    };
+    for (const std::size_t limbs : {5999u, 6000u, 6001u}) {
+        Mpz smallest, largest, one;
+        mpz_set_ui(one.get(), 1);
+        mpz_mul_2exp(smallest.get(), one.get(), 64 * limbs - 1);
+        mpz_mul_2exp(largest.get(), one.get(), 64 * limbs);
+        mpz_sub_ui(largest.get(), largest.get(), 1);
+        Mpz shifted = RandomLimbs(random, limbs);
+        Mpz unnormalised;
+        mpz_tdiv_q_2exp(unnormalised.get(), shifted.get(), 17);
+        for (const Mpz* d : {&smallest, &largest, &shifted, &unnormalised}) {
+            for (const std::size_t quotientLimbs : {limbs - 1, 2 * limbs + 3}) {
+                const Mpz q = RandomLimbs(random, quotientLimbs);
+                Mpz a;
+                mpz_mul(a.get(), q.get(), d->get());
+                check(a, *d, "exact");
+                Mpz top;
+                mpz_sub_ui(top.get(), d->get(), 1);
+                mpz_add(a.get(), a.get(), top.get());
+                check(a, *d, "remainder d - 1");
+            }
+            Mpz ones;
+            mpz_mul_2exp(ones.get(), one.get(), 2 * 64 * limbs);
+            mpz_sub_ui(ones.get(), ones.get(), 1);
+            check(ones, *d, "all ones");
+        }
+    }
+}
+
+// The half-gcd takes over from Lehmer's algorithm at HalfGcdThreshold limbs: operands just below,
+// at and above it, with large common factors, Euclid's worst case (consecutive Fibonacci numbers),
+// multiples and very unequal lengths.
+TEST(BigIntegerDifferential, GreatestCommonDivisorsAroundTheHalfGcdThresholdMatchGmp) {
+    std::mt19937_64 random(11);
+    const auto check = [](const Mpz& a, const Mpz& b, const char* kind) {
+        Mpz expected;
+        mpz_gcd(expected.get(), a.get(), b.get());
+        ASSERT_EQ(BigInteger::GreatestCommonDivisor(ToBigInteger(a), ToBigInteger(b)), ToBigInteger(expected))
+            << kind << " of " << mpz_size(a.get()) << " and " << mpz_size(b.get()) << " limbs";
+    };
+    for (const std::size_t limbs : {599u, 600u, 601u, 602u, 1201u, 2500u}) {
+        const Mpz a = RandomLimbs(random, limbs), b = RandomLimbs(random, limbs);
+        check(a, b, "random");
+        for (const std::size_t factorLimbs : {std::size_t{1}, limbs / 3, limbs - 2}) {
+            const Mpz g = RandomLimbs(random, factorLimbs);
+            Mpz x, y;
+            mpz_mul(x.get(), a.get(), g.get());
+            mpz_mul(y.get(), b.get(), g.get());
+            check(x, y, "common factor");
+        }
+        Mpz multiple;
+        mpz_mul(multiple.get(), a.get(), b.get());
+        check(multiple, b, "multiple");
+        check(a, a, "equal");
+        const Mpz shortOperand = RandomLimbs(random, 3);
+        check(a, shortOperand, "unequal lengths");
+        Mpz fibonacci, previous;
+        mpz_fib2_ui(fibonacci.get(), previous.get(), limbs * 64 * 100 / 69);
+        check(fibonacci, previous, "consecutive Fibonacci numbers");
+    }
+}
+
 }  // namespace
 }  // namespace Mervane::Numerics

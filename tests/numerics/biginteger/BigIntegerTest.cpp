@@ -253,8 +253,46 @@ TEST(BigIntegerBits, ShiftsAndBitwiseOperationsActOnTwosComplement) {
     ExpectThrowWithMessage<Base::ArgumentOutOfRangeException>([] { (void)(PlusInf >> 1); }, message);
     ExpectThrowWithMessage<Base::ArgumentOutOfRangeException>([] { (void)(BigInteger(1) & MinusInf); }, message);
     ExpectThrowWithMessage<Base::ArgumentOutOfRangeException>([] { (void)~NaN; }, message);
+}
+
+// Results known beforehand to exceed MaxResultBits raise at once, before any work.
+TEST(BigIntegerLimits, ResultsBeyondTheLimitRaiseBeforeAnyWork) {
+    const auto limit = static_cast<std::int64_t>(BigInteger::MaxResultBits);
     EXPECT_THROW((void)(BigInteger(1) << (std::int64_t{1} << 40)), std::length_error);
+    EXPECT_THROW((void)(BigInteger(1) << limit), std::length_error);
+    EXPECT_THROW((void)(BigInteger(-3) << (limit - 1)), std::length_error);
     EXPECT_THROW((void)BigInteger::Pow(3, Big("1000000000000")), std::length_error);
+    EXPECT_THROW((void)BigInteger::Pow(10, Big("82000000000")), std::length_error);
+    EXPECT_THROW((void)BigInteger::Pow(-2, BigInteger(limit)), std::length_error);
+    EXPECT_THROW((void)BigInteger(7, 2'000'000'000), std::length_error);
+    EXPECT_THROW((void)BigInteger::Factorial(Big("300000000")), std::length_error);
+    // Bases whose powers stay small are not refused.
+    EXPECT_EQ(BigInteger::Pow(-1, Big("100000000000000000001")).ToString(), "-1");
+    EXPECT_EQ(BigInteger::Pow(0, Big("100000000000000000000")).ToString(), "0");
+}
+
+TEST(BigIntegerBits, BitLengthAndLeadingBitsReadTheMagnitude) {
+    struct Case {
+        BigInteger value;
+        std::uint64_t bitLength;
+        std::uint64_t leading;
+    };
+    const Case cases[] = {
+        {BigInteger(0), 0, 0},
+        {BigInteger(1), 1, 1},
+        {BigInteger(-5), 3, 5},
+        {Big("18446744073709551615"), 64, 0xFFFFFFFFFFFFFFFFull},
+        {Big("18446744073709551616"), 65, 0x8000000000000000ull},
+        {Big("-36893488147419103231"), 65, 0xFFFFFFFFFFFFFFFFull},  // 2^65 − 1
+        {(BigInteger(0x1234567) << 200) + BigInteger(1), 225, 0x91A2B38000000000ull},
+        {BigInteger(0xABCDEF) << 128, 152, 0xABCDEF0000000000ull},
+        {NaN, 0, 0},
+        {MinusInf, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value.GetBitLength(), c.bitLength) << c.value;
+        EXPECT_EQ(c.value.GetLeadingBits64(), c.leading) << c.value;
+    }
 }
 
 TEST(BigIntegerComparison, SpecialValuesKeepTheirAsymmetricRules) {
@@ -485,9 +523,7 @@ TEST(BigIntegerText, ParseSignsPrefixesAndSpecialTexts) {
     };
     const Case cases[] = {
         {Big("-000"), "0"},
-        {Big("-"), "0"},
-        {BigInteger::Parse("+", BigInteger::DigitSet, 10), "0"},
-        {Big("+-5"), "-5"},  // the short forms take a "+" off before the sign rules
+        {Big("+000"), "0"},
         {Big("+42"), "42"},
         {Big("-42"), "-42"},
         {Big("0007"), "7"},
@@ -523,9 +559,16 @@ TEST(BigIntegerText, ParseErrorsCarryTheirMessages) {
         ExpectThrowWithMessage<Base::ArgumentOutOfRangeException>([&] { BigInteger::Parse(text, "0123456789", 10); },
                                                                   outOfRange);
     const std::string invalid = ResourceManager::GetMessage("Arith_InvalidChar");
-    for (const char* text : {"1-2", "--5", "5+", "+-5"})
+    // A sign needs digits after it, and only one sign leads.
+    for (const char* text : {"1-2", "--5", "5+", "+-5", "-+5", "++5", "-", "+"}) {
+        SCOPED_TRACE(text);
         ExpectThrowWithMessage<Base::ArithmeticException>([&] { BigInteger::Parse(text, 10); }, invalid);
-    EXPECT_THROW(Big("+"), Base::ArgumentNullException);
+        ExpectThrowWithMessage<Base::ArithmeticException>([&] { BigInteger::Parse(text, BigInteger::DigitSet); },
+                                                          invalid);
+        BigInteger parsed;
+        EXPECT_FALSE(BigInteger::TryParse(text, 16, BigInteger::DigitSet, parsed));
+    }
+    ExpectThrowWithMessage<Base::ArithmeticException>([] { BigInteger::Parse("-0x", BigInteger::DigitSet); }, invalid);
     ExpectThrowWithMessage<ArgumentDoubleException>([] { BigInteger::Parse("1", "0012", 3); },
                                                     ResourceManager::GetMessage("ArgDbl_CantContainsDuplicates"));
 

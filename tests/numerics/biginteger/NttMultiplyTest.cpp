@@ -94,5 +94,29 @@ TEST_F(NttMultiplyTest, DispatchMatchesGmpAroundThresholdsAndOnUnbalancedShapes)
     }
 }
 
+// Joining a coefficient's residues leaves a low limb, a middle limb and a high limb; the carry out of
+// the low limb runs through the middle one into the high one only when the middle sum is exactly
+// 2^64 − 1. The operands (2^128 − 1) and 2·2^64 + 2^64 − 1 give that sum at coefficient 1 (random
+// operands reach it with probability 2^−64); zeros around them move it through every stage of the
+// transform, in the kernel and pieces of an unbalanced product.
+TEST_F(NttMultiplyTest, CarryThroughAnAllOnesMiddleLimbReachesTheHighLimb) {
+    const std::size_t shapes[][2] = {{2, 2}, {64, 33}, {NttThreshold + 5, NttThreshold + 1}, {50000, 900}};
+    for (const auto& shape : shapes) {
+        for (const std::size_t offset : {std::size_t{0}, shape[1] - 2}) {
+            std::vector<Limb> a(shape[0], 0), b(shape[1], 0);
+            a[offset] = ~Limb{0};
+            a[offset + 1] = ~Limb{0};
+            b[offset] = ~Limb{0};
+            b[offset + 1] = 2;
+            std::vector<Limb> r(a.size() + b.size());
+            NttMultiply(r.data(), a.data(), a.size(), b.data(), b.size());
+            ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " at " << offset;
+            std::fill(r.begin(), r.end(), Limb{0});
+            Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
+            ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " at " << offset << ", dispatched";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Mervane::Numerics::Detail

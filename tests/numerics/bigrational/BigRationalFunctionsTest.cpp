@@ -153,6 +153,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ReducedCase{"ZeroOperand", Q(0, 5), Q(2, -3), "2 / -3", "-2 / -3", "0 / 1", "0 / 1"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A power whose numerator or denominator is known to exceed the limit raises before any work.
+TEST(BigRationalFunctions, PowBeyondTheSizeLimitRaisesAtOnce) {
+    const BigInteger huge = BigInteger::Pow(BigInteger(10), BigInteger(23));
+    EXPECT_THROW(BigRational::Pow(Q(3, 7), huge, false), std::length_error);
+    EXPECT_THROW(BigRational::Pow(Q(3, 7), -huge, true), std::length_error);
+    EXPECT_THROW(BigRational::Pow(Q(1, 2), BigInteger(BigInteger::MaxResultBits + 1), false), std::length_error);
+    EXPECT_THROW(BigRational::Pow(Q(2, 4), BigInteger(BigInteger::MaxResultBits), true), std::length_error);
+    // Numerators and denominators of magnitude one never grow.
+    EXPECT_EQ(BigRational::Pow(Q(-1, 1), huge + BigInteger(1), false).ToString(), "-1 / 1");
+    EXPECT_EQ(BigRational::Pow(Q(0, 1), huge, false).ToString(), "0 / 1");
+    EXPECT_EQ(BigRational::Pow(NaN(), huge, false).ToString(), "NaN");
+}
+
 TEST(BigRationalFunctions, PowOfZeroToANegativeExponentRaises) {
     try {
         BigRational::Pow(Q(0, 3), BigInteger(-1), false);

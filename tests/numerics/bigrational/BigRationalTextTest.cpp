@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -9,12 +10,14 @@
 
 #include "RationalTestSupport.h"
 #include "base/Exceptions.h"
+#include "numerics/resources/ResourceManager.h"
 
 namespace {
 
 using namespace RationalTest;
 using Base::Culture;
 using Base::ScopedCulture;
+using Mervane::Numerics::Resources::ResourceManager;
 
 struct ParseCase {
     const char* text;
@@ -34,32 +37,56 @@ TEST_P(BigRationalParse, KeepsTheTextsRepresentation) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BigRationalParse,
                          ::testing::Values(ParseCase{"3 / 4", "", "3 / 4"}, ParseCase{" 3/ -4 ", "", "3 / -4"},
-                                           ParseCase{"3/4/5", "", "3 / 4"}, ParseCase{"12.50", "", "1250 / 100"},
-                                           ParseCase{"-0.5", "", "-5 / 10"}, ParseCase{"7", "", "7 / 1"},
-                                           ParseCase{"1,234.5", "", "12345 / 10"}, ParseCase{".5", "", "5 / 1"},
-                                           ParseCase{"-0.0", "", "0 / 10"}, ParseCase{"1.2.3", "", "12 / 10"},
-                                           ParseCase{"INFINITY", "", "+∞"}, ParseCase{"Infinity", "", "+∞"},
-                                           ParseCase{"-Infinity", "", "-∞"}, ParseCase{"+∞", "", "+∞"},
-                                           ParseCase{"-infinity", "", "-∞"}, ParseCase{"nan", "", "NaN"},
-                                           ParseCase{"NaN", "", "NaN"}, ParseCase{"1.234,5", "de-DE", "12345 / 10"},
-                                           ParseCase{"−∞", "sv-SE", "-∞"}, ParseCase{"0,25", "sv-SE", "25 / 100"}));
+                                           ParseCase{"12.50", "", "1250 / 100"}, ParseCase{"-0.5", "", "-5 / 10"},
+                                           ParseCase{"7", "", "7 / 1"}, ParseCase{"1,234.5", "", "12345 / 10"},
+                                           ParseCase{".5", "", "5 / 10"}, ParseCase{"-.5", "", "-5 / 10"},
+                                           ParseCase{"+.25", "", "25 / 100"}, ParseCase{"5.", "", "5 / 1"},
+                                           ParseCase{"1,2,3", "", "123 / 1"}, ParseCase{"-0.0", "", "0 / 10"},
+                                           ParseCase{",5", "de-DE", "5 / 10"}, ParseCase{"INFINITY", "", "+∞"},
+                                           ParseCase{"Infinity", "", "+∞"}, ParseCase{"-Infinity", "", "-∞"},
+                                           ParseCase{"+∞", "", "+∞"}, ParseCase{"-infinity", "", "-∞"},
+                                           ParseCase{"nan", "", "NaN"}, ParseCase{"NaN", "", "NaN"},
+                                           ParseCase{"1.234,5", "de-DE", "12345 / 10"}, ParseCase{"−∞", "sv-SE", "-∞"},
+                                           ParseCase{"0,25", "sv-SE", "25 / 100"}));
 
 struct BadText {
     const char* name;
     const char* text;
+    std::string message;  // the error's message
+
+    friend std::ostream& operator<<(std::ostream& out, const BadText& bad) { return out << '"' << bad.text << '"'; }
 };
 
 class BigRationalParseError : public ::testing::TestWithParam<BadText> {};
 
-TEST_P(BigRationalParseError, RaisesAnArgumentError) {
-    EXPECT_THROW(BigRational::Parse(GetParam().text, "0123456789", 10, Culture::Invariant()), Base::ArgumentException);
+TEST_P(BigRationalParseError, RaisesWithTheExpectedMessage) {
+    try {
+        BigRational::Parse(GetParam().text, "0123456789", 10, Culture::Invariant());
+        FAIL() << "parsed " << GetParam().text;
+    } catch (const std::exception& error) {
+        EXPECT_EQ(error.what(), GetParam().message);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BigRationalParseError,
-                         ::testing::Values(BadText{"Empty", ""}, BadText{"SeparatorOnly", "."},
-                                           BadText{"GroupSeparatorOnly", ",,"}, BadText{"ForeignDigit", "12a"},
-                                           BadText{"MissingDenominator", "1/"}, BadText{"Letters", "abc.def"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+const std::string ForeignCharacter =
+    ResourceManager::GetMessage("ArgOutRang_OnlyContainsCharsInRange", "value", "0", "radix (10)");
+const std::string InvalidCharacter = ResourceManager::GetMessage("Arith_InvalidChar");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BigRationalParseError,
+    ::testing::Values(
+        BadText{"Empty", "", ResourceManager::GetMessage("ArgNull_ParamEmpty", "value")},
+        BadText{"SeparatorOnly", ".", ResourceManager::GetMessage("Arg_XMustBeANumber", "value (.)")},
+        BadText{"GroupSeparatorOnly", ",,", ResourceManager::GetMessage("Arg_XMustBeANumber", "value (,,)")},
+        BadText{"ForeignDigit", "12a", ForeignCharacter},
+        BadText{"MissingDenominator", "1/", ResourceManager::GetMessage("ArgNull_ParamCantNull", "value")},
+        BadText{"Letters", "abc.def", ForeignCharacter}, BadText{"SecondDecimalSeparator", "1.2.3", ForeignCharacter},
+        BadText{"DoubledDecimalSeparator", "1..2", ForeignCharacter}, BadText{"SecondSlash", "1/2/3", ForeignCharacter},
+        BadText{"SignAlone", "-", InvalidCharacter}, BadText{"PlusAlone", "+", InvalidCharacter},
+        BadText{"SignAndSeparator", "-.", InvalidCharacter}, BadText{"SignAfterSeparator", ".-5", InvalidCharacter},
+        BadText{"BlankAfterSeparator", "1. 5", ForeignCharacter}, BadText{"TwoSigns", "-+5", InvalidCharacter},
+        BadText{"SignAloneOverDenominator", "-/2", InvalidCharacter}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BigRationalParse, EmptyTextNamesTheValueParameter) {
     try {
