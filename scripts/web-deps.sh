@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries the web target links that are not header-only (Bullet, utf8proc, fmt) with
+# Builds the libraries the web target links that are not header-only (Bullet, utf8proc, fmt, stb) with
 # emscripten, from Debian's source packages, into a cache folder kept across builds:
 # ${AIRCOMBAT_WEB_DEPS:-~/.cache/aircombat/web-deps}/emscripten-<version>/ (include/, lib/).
 # A library whose stamp file matches its source version is not built again. Header-only libraries
@@ -71,7 +71,29 @@ build_package bullet -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPE
 build_package utf8proc -DUTF8PROC_ENABLE_TESTING=OFF
 build_package fmtlib -DFMT_TEST=OFF -DFMT_DOC=OFF -DCMAKE_CXX_FLAGS=-fexceptions
 
+# Header-only libraries and headers of Debian's -dev packages, linked in.
 for header in nlohmann glm stb; do
   ln -sfn "/usr/include/$header" "$prefix/include/$header"
 done
+# OpenAL Soft's extension header (the loopback device's names) over emscripten's OpenAL headers.
+sysroot_al=$(em-config CACHE)/sysroot/include/AL
+mkdir -p "$prefix/include/AL"
+for header in al.h alc.h; do ln -sfn "$sysroot_al/$header" "$prefix/include/AL/$header"; done
+cp -f /usr/include/AL/efx.h "$prefix/include/AL/efx.h"
+cp -f /usr/include/AL/alext.h "$prefix/include/AL/openal-soft-alext.h"
+# emscripten's headers leave out the calling-convention macros OpenAL Soft's use.
+printf '#pragma once\n#include "al.h"\n#include "alc.h"\n#ifndef AL_APIENTRY\n#define AL_APIENTRY\n#endif\n#ifndef ALC_APIENTRY\n#define ALC_APIENTRY\n#endif\n#include "openal-soft-alext.h"\n' \
+  >"$prefix/include/AL/alext.h"
+
+# Debian's stb is a library of the headers' implementations; the same for the web.
+stb_version=$(dpkg-query -W -f='${Version}' libstb-dev)
+if [ "$(cat "$prefix/stb.stamp" 2>/dev/null)" != "$stb_version" ]; then
+  echo "web-deps: building stb $stb_version with emscripten" >&2
+  mkdir -p "$prefix/src/stb"
+  printf '#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n' \
+    >"$prefix/src/stb/stb.c"
+  emcc -O2 -I/usr/include/stb -c "$prefix/src/stb/stb.c" -o "$prefix/src/stb/stb.o"
+  emar rcs "$prefix/lib/libstb.a" "$prefix/src/stb/stb.o"
+  echo "$stb_version" >"$prefix/stb.stamp"
+fi
 echo "$prefix"

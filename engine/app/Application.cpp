@@ -134,16 +134,19 @@ int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& er
         if (SceneManager::SceneCount() > 0) {
             SceneManager::LoadSceneNow(startScene);
         }
+        // A clean quit: every object gets its OnDisable/OnDestroy, then the preferences are saved.
+        const auto finish = [] {
+            Runtime::Reset();
+            PlayerPrefs::Save();
+            AudioSystem::Instance().CloseDevice();
+            Trace::Close();
+        };
         if (window) {
-            window->Run(FrameLimit(options, frameTime), frameTime);
+            window->Run(FrameLimit(options, frameTime), frameTime, finish);
         } else {
             RunHeadless(FrameLimit(options, frameTime), frameTime);
+            finish();
         }
-        // A clean quit: every object gets its OnDisable/OnDestroy, then the preferences are saved.
-        Runtime::Reset();
-        PlayerPrefs::Save();
-        AudioSystem::Instance().CloseDevice();
-        Trace::Close();
     } catch (const std::exception& error) {
         err << "error: " << error.what() << '\n';
         Trace::Close();

@@ -1,9 +1,7 @@
 #include "engine/app/GameWindow.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
@@ -11,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -24,7 +22,7 @@ GameWindow::GameWindow(const DisplayOptions& options, bool hidden) : pending_(op
     window.height = options.height;
     window.fullScreen = options.fullScreen;
     window.hidden = hidden;
-    platform_ = std::make_unique<SdlPlatform>(window);
+    platform_ = Engine::Platform::OpenWindow(window);
     Screen::SetSize(platform_->Width(), platform_->Height());
     Screen::SetFullScreen(platform_->FullScreen());
     renderer_ = std::make_unique<RenderSystem>();
@@ -95,29 +93,26 @@ void GameWindow::WritePendingScreenshots() {
     }
 }
 
-void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime) {
-    double last = platform_->Seconds();
-    for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
-        if (!HandleEvents()) {
-            break;
-        }
-        const double now = platform_->Seconds();
-        // After a stall the clock caps the game time the frame advances (Time::MaximumDeltaTime).
-        const double measured = std::max(now - last, 0.0);
-        last = now;
-        const bool fixedStep = !pending_.empty() || frame == 0;
-        Runtime::Step(fixedStep ? frameTime : static_cast<float>(measured));
-        WritePendingScreenshots();
-        platform_->Present();
-        if (Runtime::QuitRequested()) {
-            break;
-        }
-        // Where the display does not pace the loop (no vsync), the frame rate does.
-        const double spent = platform_->Seconds() - now;
-        if (spent < frameTime) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(frameTime - spent));
-        }
+void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime, const std::function<void()>& finished) {
+    frames_ = 0;
+    lastFrameStart_ = platform_->Seconds();
+    platform_->RunLoop([this, frameLimit, frameTime] { return Frame(frameLimit, frameTime); }, frameTime, finished);
+}
+
+bool GameWindow::Frame(std::optional<std::int64_t> frameLimit, float frameTime) {
+    if ((frameLimit && frames_ >= *frameLimit) || !HandleEvents()) {
+        return false;
     }
+    const double now = platform_->Seconds();
+    // After a stall the clock caps the game time the frame advances (Time::MaximumDeltaTime).
+    const double measured = std::max(now - lastFrameStart_, 0.0);
+    lastFrameStart_ = now;
+    const bool fixedStep = !pending_.empty() || frames_ == 0;
+    ++frames_;
+    Runtime::Step(fixedStep ? frameTime : static_cast<float>(measured));
+    WritePendingScreenshots();
+    platform_->Present();
+    return !Runtime::QuitRequested();
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 // written from the first frame whose game time reaches their time; while any are pending, frames
 // advance by the fixed frame time so that the same command line gives the same pictures.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,8 +17,8 @@
 
 namespace Engine {
 
+class Platform;
 class RenderSystem;
-class SdlPlatform;
 
 class GameWindow {
 public:
@@ -28,27 +29,32 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow();
 
-    // Runs frames until the window closes, Runtime::Quit, or frameLimit frames. frameTime is the
-    // fixed step (used while screenshots are pending) and the pacing goal.
-    void Run(std::optional<std::int64_t> frameLimit, float frameTime);
+    // Runs frames until the window closes, Runtime::Quit, or frameLimit frames, then calls
+    // finished. frameTime is the fixed step (used while screenshots are pending) and the pacing
+    // goal. On the web target it returns at once and the browser runs the frames (Platform::RunLoop).
+    void Run(std::optional<std::int64_t> frameLimit, float frameTime, const std::function<void()>& finished = {});
 
     RenderSystem& Renderer() { return *renderer_; }
-    SdlPlatform& Platform() { return *platform_; }
+    Engine::Platform& Platform() { return *platform_; }
     // Screenshots written so far (requested and by key).
     int ScreenshotsWritten() const { return screenshotsWritten_; }
 
 private:
     // False once the window asked to close.
     bool HandleEvents();
+    // One frame of Run; false when the loop ends.
+    bool Frame(std::optional<std::int64_t> frameLimit, float frameTime);
     void WritePendingScreenshots();
     void WriteScreenshot(const std::string& file);
 
-    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<Engine::Platform> platform_;
     std::unique_ptr<RenderSystem> renderer_;
     std::vector<ScreenshotRequest> pending_;
     std::vector<PlatformEvent> events_;
     bool screenshotKey_ = false;
     int screenshotsWritten_ = 0;
+    std::int64_t frames_ = 0;
+    double lastFrameStart_ = 0.0;
 };
 
 }  // namespace Engine
