@@ -9,6 +9,7 @@ function(ac_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site})
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     "SHELL:--preload-file ${AC_ASSETS_DIR}@/assets"
     "SHELL:--preload-file ${AC_WEB_FONT}@/assets/fonts/DejaVuSans.ttf")
   # The packed assets change with any file under assets/.

@@ -16,7 +16,8 @@
 
 namespace Engine {
 
-GameWindow::GameWindow(const DisplayOptions& options, bool hidden) : pending_(options.screenshots) {
+GameWindow::GameWindow(const DisplayOptions& options, bool hidden)
+    : pending_(options.screenshots), fixedStep_(options.fixedStep) {
     WindowOptions window;
     window.width = options.width;
     window.height = options.height;
@@ -107,7 +108,7 @@ bool GameWindow::Frame(std::optional<std::int64_t> frameLimit, float frameTime) 
     // After a stall the clock caps the game time the frame advances (Time::MaximumDeltaTime).
     const double measured = std::max(now - lastFrameStart_, 0.0);
     lastFrameStart_ = now;
-    const bool fixedStep = !pending_.empty() || frames_ == 0;
+    const bool fixedStep = fixedStep_ || !pending_.empty() || frames_ == 0;
     ++frames_;
     Runtime::Step(fixedStep ? frameTime : static_cast<float>(measured));
     WritePendingScreenshots();

@@ -6,7 +6,8 @@
 // preferences are saved, since the system may end the app from there. Keys of
 // the window itself: F11 toggles full screen, F12 writes a screenshot. Requested screenshots are
 // written from the first frame whose game time reaches their time; while any are pending, frames
-// advance by the fixed frame time so that the same command line gives the same pictures.
+// advance by the fixed frame time so that the same command line gives the same pictures; with
+// --fixed-step every frame does.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<RenderSystem> renderer_;
     std::vector<ScreenshotRequest> pending_;
     std::vector<PlatformEvent> events_;
+    bool fixedStep_ = false;
     bool screenshotKey_ = false;
     int screenshotsWritten_ = 0;
     std::int64_t frames_ = 0;
