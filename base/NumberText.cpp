@@ -47,7 +47,8 @@ RoundedDigits RoundToSignificant(double magnitude, int precision) {
     // to_chars breaks exact midpoints to even; those need the exact expansion to round away.
     const auto longer =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
-    const RoundedDigits oneMore = SplitScientific(std::string_view(buffer, static_cast<std::size_t>(longer.ptr - buffer)));
+    const RoundedDigits oneMore =
+        SplitScientific(std::string_view(buffer, static_cast<std::size_t>(longer.ptr - buffer)));
     if (oneMore.digits.back() == '5') {
         char exact[800];  // a double's exact decimal expansion has at most 767 significant digits
         const auto all = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 780);

@@ -1,7 +1,8 @@
 #pragma once
 // What the web target's standard library (emscripten 3.1.6's libc++ 13) lacks of C++20 and
 // the code uses: std::from_chars and std::to_chars for floating-point numbers, the range
-// algorithms of std::ranges, std::bit_cast and std::make_unique_for_overwrite. Force-included into every web target source (WebDependencies.cmake).
+// algorithms of std::ranges, std::bit_cast and std::make_unique_for_overwrite. Force-included
+// into every source of the web target (WebDependencies.cmake).
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -11,8 +12,8 @@
 #include <iterator>
 #include <memory>
 #include <ranges>
-#include <type_traits>
 #include <system_error>
+#include <type_traits>
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 
@@ -109,9 +110,9 @@ template <class T>
 to_chars_result Shortest(char* first, char* last, T value, chars_format format) {
     for (int precision = 1; precision <= 40; ++precision) {
         char text[64];
-        const int length = snprintf(text, sizeof text, format == chars_format::scientific ? "%.*Le" : "%.*Lg",
-                                    format == chars_format::scientific ? precision - 1 : precision,
-                                    static_cast<long double>(value));
+        const int length =
+            snprintf(text, sizeof text, format == chars_format::scientific ? "%.*Le" : "%.*Lg",
+                     format == chars_format::scientific ? precision - 1 : precision, static_cast<long double>(value));
         char* end = nullptr;
         if (Parse<T>(text, &end) == value || value != value) {
             if (length > last - first) return {last, errc::value_too_large};
@@ -124,19 +125,19 @@ to_chars_result Shortest(char* first, char* last, T value, chars_format format) 
 
 }  // namespace web_compat
 
-#define WEB_COMPAT_FLOAT_CHARCONV(T)                                                                          \
-    inline from_chars_result from_chars(const char* first, const char* last, T& value,                         \
-                                        chars_format format = chars_format::general) {                         \
-        return web_compat::FromChars(first, last, value, format);                                             \
-    }                                                                                                         \
-    inline to_chars_result to_chars(char* first, char* last, T value) {                                       \
-        return web_compat::Shortest(first, last, value, chars_format::general);                               \
-    }                                                                                                         \
-    inline to_chars_result to_chars(char* first, char* last, T value, chars_format format) {                  \
-        return web_compat::Shortest(first, last, value, format);                                              \
-    }                                                                                                         \
-    inline to_chars_result to_chars(char* first, char* last, T value, chars_format format, int precision) {   \
-        return web_compat::Print(first, last, web_compat::Pattern(format), precision, value);                \
+#define WEB_COMPAT_FLOAT_CHARCONV(T)                                                                        \
+    inline from_chars_result from_chars(const char* first, const char* last, T& value,                      \
+                                        chars_format format = chars_format::general) {                      \
+        return web_compat::FromChars(first, last, value, format);                                           \
+    }                                                                                                       \
+    inline to_chars_result to_chars(char* first, char* last, T value) {                                     \
+        return web_compat::Shortest(first, last, value, chars_format::general);                             \
+    }                                                                                                       \
+    inline to_chars_result to_chars(char* first, char* last, T value, chars_format format) {                \
+        return web_compat::Shortest(first, last, value, format);                                            \
+    }                                                                                                       \
+    inline to_chars_result to_chars(char* first, char* last, T value, chars_format format, int precision) { \
+        return web_compat::Print(first, last, web_compat::Pattern(format), precision, value);               \
     }
 WEB_COMPAT_FLOAT_CHARCONV(float)
 WEB_COMPAT_FLOAT_CHARCONV(double)
@@ -144,20 +145,16 @@ WEB_COMPAT_FLOAT_CHARCONV(long double)
 #undef WEB_COMPAT_FLOAT_CHARCONV
 
 template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>) constexpr To
+    bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
 }
 
 template <class T>
-    requires(!is_array_v<T>)
-unique_ptr<T> make_unique_for_overwrite() {
-    return unique_ptr<T>(new T);
-}
+requires(!is_array_v<T>) unique_ptr<T> make_unique_for_overwrite() { return unique_ptr<T>(new T); }
 
 template <class T>
-    requires is_unbounded_array_v<T>
-unique_ptr<T> make_unique_for_overwrite(size_t size) {
+requires is_unbounded_array_v<T> unique_ptr<T> make_unique_for_overwrite(size_t size) {
     return unique_ptr<T>(new remove_extent_t<T>[size]);
 }
 

@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-void Platform::RunLoop(const std::function<bool()>& frame, double frameSeconds,
-                       const std::function<void()>& finished) {
+void Platform::RunLoop(const std::function<bool()>& frame, double frameSeconds, const std::function<void()>& finished) {
     for (;;) {
         const double start = Seconds();
         if (!frame()) {

@@ -39,7 +39,8 @@ public:
     // loop runs on the browser's animation frames instead: it never returns, the frames and
     // finished run from the browser's event loop, and an exception out of a frame ends the loop
     // with the error on the standard error.
-    virtual void RunLoop(const std::function<bool()>& frame, double frameSeconds, const std::function<void()>& finished);
+    virtual void RunLoop(const std::function<bool()>& frame, double frameSeconds,
+                         const std::function<void()>& finished);
 
     // The window of this build: the desktop's SDL2 window (SdlPlatform) or, on the web target, the
     // page's canvas (WebPlatform). Throws Base::InvalidOperationException when it cannot be had.

@@ -1,6 +1,7 @@
 // The web target in headless Chromium as on a phone (390 x 844 CSS pixels, touch): the page loads
-// without console errors, the first frame shows the dogfight, a touch drag turns the view, the bot
-// wins level 1, the level counter lands in local storage and a reload starts level 2.
+// without console errors, the first frame shows the dogfight, a touch drag turns the view, the
+// browser's language is the game's, the bot wins level 1, the level counter lands in local storage
+// and a reload starts level 2.
 //   node tests/web/browser-test.mjs URL SHOTS-FOLDER
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -142,6 +143,21 @@ try {
     check(game.errors.length === 0, `no console errors (${game.errors.join(' | ')})`);
     console.log(`first frame ${Math.round(firstFrame)} ms after the page started loading; ` +
                 `download ${(game.bytes / 1048576).toFixed(2)} MB`);
+    await context.close();
+  }
+
+  // The game's language is the browser's: Turkish in a Turkish browser, English in an English one.
+  for (const [locale, language] of [['tr-TR', 1], ['en-US', 0]]) {
+    const context = await browser.newContext({ ...phone, locale, deviceScaleFactor: 1 });
+    const game = await openGame(context, '?trace=-');
+    const chosen = await waitForEvent(game, e => e.event === 'pref_set' && e.key === 'LANGUAGE', 30000);
+    check(chosen && chosen.value === language, `a ${locale} browser plays in language ${chosen ? chosen.value : 'none'}`);
+    if (locale === 'tr-TR') {
+      await waitForEvent(game, e => e.event === 'level_instantiated', 30000);
+      await game.page.waitForTimeout(1500);
+      await look(game.page, 'dogfight-tr.png');
+    }
+    check(game.errors.length === 0, `no console errors (${game.errors.join(' | ')})`);
     await context.close();
   }
 

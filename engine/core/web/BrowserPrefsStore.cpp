@@ -12,11 +12,12 @@
 
 #include "engine/core/Debug.h"
 
+// clang-format off
 // The item's text (malloc'd UTF-8), or null when there is none or the storage cannot be read.
 EM_JS(char*, aircombat_storage_get, (const char* key), {
     try {
         const text = window.localStorage.getItem(UTF8ToString(key));
-        if (text === null) return 0;
+        if (text == null) return 0;
         const size = lengthBytesUTF8(text) + 1;
         const copy = _malloc(size);
         stringToUTF8(text, copy, size);
@@ -42,6 +43,7 @@ EM_JS(void, aircombat_storage_remove, (const char* key), {
     } catch (error) {
     }
 });
+// clang-format on
 
 namespace Engine {
 namespace {
@@ -92,7 +94,8 @@ bool BrowserPrefsStore::Save() {
     text << in.rdbuf();
     uncopied_ = !in.is_open() || !WriteItem(kItem, text.str());
     if (uncopied_) {
-        Debug::LogError("Could not keep the preferences in the browser's local storage; trying again at the next save.");
+        Debug::LogError(
+            "Could not keep the preferences in the browser's local storage; trying again at the next save.");
         return false;
     }
     return true;

@@ -27,10 +27,18 @@ PlatformKey KeyOf(std::string_view code) {
         return static_cast<PlatformKey>(static_cast<int>(PlatformKey::Digit0) + (code[5] - '0'));
     }
     static constexpr std::pair<std::string_view, PlatformKey> kNamed[] = {
-        {"Space", PlatformKey::Space},      {"Enter", PlatformKey::Return},      {"NumpadEnter", PlatformKey::Return},
-        {"Escape", PlatformKey::Escape},    {"Backspace", PlatformKey::Backspace}, {"Tab", PlatformKey::Tab},
-        {"ArrowLeft", PlatformKey::Left},   {"ArrowRight", PlatformKey::Right},  {"ArrowUp", PlatformKey::Up},
-        {"ArrowDown", PlatformKey::Down},   {"F11", PlatformKey::F11},           {"F12", PlatformKey::F12},
+        {"Space", PlatformKey::Space},
+        {"Enter", PlatformKey::Return},
+        {"NumpadEnter", PlatformKey::Return},
+        {"Escape", PlatformKey::Escape},
+        {"Backspace", PlatformKey::Backspace},
+        {"Tab", PlatformKey::Tab},
+        {"ArrowLeft", PlatformKey::Left},
+        {"ArrowRight", PlatformKey::Right},
+        {"ArrowUp", PlatformKey::Up},
+        {"ArrowDown", PlatformKey::Down},
+        {"F11", PlatformKey::F11},
+        {"F12", PlatformKey::F12},
     };
     for (const auto& [name, key] : kNamed) {
         if (code == name) return key;
@@ -132,7 +140,8 @@ WebPlatform::WebPlatform() {
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnBlur);
-    EM_ASM(window.addEventListener('pagehide', function() { Module['_aircombat_page_hidden'](); }););
+    EM_ASM(window.addEventListener(
+        'pagehide', function() { Module['_aircombat_page_hidden'](); }););
     Active = this;
 }
 

@@ -25,8 +25,7 @@ std::uint64_t GlContext::Live() { return LiveGeneration(); }
 
 const char* GlContext::ShaderVersionLine() {
     // ES gives ints different default precisions per stage; uniforms shared by both must agree.
-    return IsDesktopGl() ? "#version 330 core\n"
-                                 : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    return IsDesktopGl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 
 }  // namespace Engine::Gl
