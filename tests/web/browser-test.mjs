@@ -35,7 +35,8 @@ async function openGame(context, query) {
     const body = await response.body().catch(() => null);
     if (body) game.bytes += body.length;
   });
-  await page.goto(base + query);
+  await page.goto(base + query, { waitUntil: 'domcontentloaded' });
+  game.loadingShown = await page.evaluate(() => document.getElementById('loading') !== null);
   await page.waitForFunction(() => window.aircombat?.firstFrameMs != null, null, { timeout: 60000 });
   return game;
 }
@@ -123,6 +124,8 @@ try {
   {
     const context = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
     const game = await openGame(context, '?trace=-');
+    check(game.loadingShown, 'a loading indicator shows until the first frame');
+    check(await game.page.evaluate(() => document.getElementById('loading') === null), 'the first frame drops it');
     const firstFrame = await game.page.evaluate(() => window.aircombat.firstFrameMs);
     const size = await game.page.evaluate(() => [canvas.width, canvas.height]);
     check(size[0] === 1170 && size[1] === 2532, `the canvas has the screen's device pixels (${size.join(' x ')})`);
@@ -136,6 +139,13 @@ try {
     const after = await look(game.page, 'dogfight-after-drag.png');
     const moved = horizon(after.column) - horizon(before.column);
     check(Math.abs(moved) > 20, `the drag turns the view (the horizon moved ${moved} pixels)`);
+    // Turned to landscape and back: the canvas follows with the device pixels.
+    await game.page.setViewportSize({ width: 844, height: 390 });
+    await game.page.waitForTimeout(1000);
+    const turned = await game.page.evaluate(() => [canvas.width, canvas.height]);
+    check(turned[0] === 2532 && turned[1] === 1170, `a rotation resizes the canvas (${turned.join(' x ')})`);
+    await game.page.setViewportSize(phone.viewport);
+    await game.page.waitForTimeout(1000);
     await game.page.touchscreen.tap(195, 300);
     await game.page.waitForTimeout(500);
     check((await game.page.evaluate(() => window.aircombat.audioState())).includes('running'),
