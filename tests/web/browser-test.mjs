@@ -180,8 +180,9 @@ try {
     check(level && level.level === 0, 'a fresh browser starts level 1');
     const outcome = await waitForEvent(game, e => e.event === 'win' || e.event === 'lose', 600000);
     check(outcome && outcome.event === 'win', `the bot wins level 1 (${outcome ? outcome.event : 'no outcome'})`);
+    // Shortly after it shows, well before the bot presses its button (1.5 s of game time later).
     await waitForEvent(game, e => e.event === 'win_screen_shown', 30000);
-    await game.page.waitForTimeout(1000);
+    await game.page.waitForTimeout(300);
     await look(game.page, 'win.png');
     let counter = null;
     for (const end = Date.now() + 120000; Date.now() < end && counter !== 1;) {
