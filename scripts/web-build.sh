@@ -11,8 +11,10 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # emscripten's tools need Debi
 "$root/scripts/install-packages.sh"
 deps=$("$root/scripts/web-deps.sh")
 mkdir -p "$build"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 if ! emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAC_TESTS=OFF -DAC_BENCH=OFF \
-       -DAC_WEB_DEPS="$deps" "$@" >"$build/configure.log" 2>&1; then
+       -DAC_WEB_DEPS="$deps" "${launcher[@]}" "$@" >"$build/configure.log" 2>&1; then
   cat "$build/configure.log" >&2
   echo "web-build: configuring $build failed" >&2
   exit 1
