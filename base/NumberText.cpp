@@ -42,16 +42,17 @@ RoundedDigits RoundToSignificant(double magnitude, int precision) {
     char buffer[32];
     const auto nearest =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision - 1);
-    RoundedDigits rounded = SplitScientific(std::string_view(buffer, nearest.ptr));
+    RoundedDigits rounded = SplitScientific(std::string_view(buffer, static_cast<std::size_t>(nearest.ptr - buffer)));
 
     // to_chars breaks exact midpoints to even; those need the exact expansion to round away.
     const auto longer =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
-    const RoundedDigits oneMore = SplitScientific(std::string_view(buffer, longer.ptr));
+    const RoundedDigits oneMore =
+        SplitScientific(std::string_view(buffer, static_cast<std::size_t>(longer.ptr - buffer)));
     if (oneMore.digits.back() == '5') {
         char exact[800];  // a double's exact decimal expansion has at most 767 significant digits
         const auto all = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 780);
-        rounded = SplitScientific(std::string_view(exact, all.ptr));
+        rounded = SplitScientific(std::string_view(exact, static_cast<std::size_t>(all.ptr - exact)));
         const bool up = rounded.digits[static_cast<std::size_t>(precision)] >= '5';
         rounded.digits.resize(static_cast<std::size_t>(precision));
         if (up) RoundUp(rounded);

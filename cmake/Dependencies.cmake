@@ -1,4 +1,8 @@
 # Every third-party library, found once for the whole build.
+if(EMSCRIPTEN)
+  include(WebDependencies)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json 3.11 CONFIG REQUIRED)

@@ -16,8 +16,14 @@ function(ac_warnings target)
   endif()
 endfunction()
 
-# ac_glob_sources(var dir): every .cpp under dir, re-globbed when files are added.
+# ac_glob_sources(var dir): every .cpp under dir of this target, re-globbed when files are added.
 function(ac_glob_sources var dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  # Sources in a web/ folder are the web target's, Sdl*.cpp the desktop's.
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "/Sdl[^/]*\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "/web/[^/]*\\.cpp$")
+  endif()
   set(${var} ${sources} PARENT_SCOPE)
 endfunction()

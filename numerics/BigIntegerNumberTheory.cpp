@@ -138,11 +138,11 @@ BigInteger BigInteger::GreatestCommonDivisor(std::span<const BigInteger> numbers
 }
 
 BigInteger BigInteger::GreatestCommonDivisor(const ListSet<BigInteger>& numbers) {
-    return GreatestCommonDivisor(std::span<const BigInteger>(numbers.begin(), numbers.end()));
+    return GreatestCommonDivisor(std::span<const BigInteger>(std::to_address(numbers.begin()), numbers.Count()));
 }
 
 BigInteger BigInteger::SmallestCommonMultiple(const ListSet<BigInteger>& numbers) {
-    return SmallestCommonMultiple(std::span<const BigInteger>(numbers.begin(), numbers.end()));
+    return SmallestCommonMultiple(std::span<const BigInteger>(std::to_address(numbers.begin()), numbers.Count()));
 }
 
 BigInteger BigInteger::SmallestCommonMultiple(std::span<const BigInteger> numbers) {

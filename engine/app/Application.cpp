@@ -145,18 +145,21 @@ int Application::Run(int argc, char* argv[], std::ostream& out, std::ostream& er
         if (SceneManager::SceneCount() > 0) {
             SceneManager::LoadSceneNow(startScene);
         }
+        // A clean quit: every object gets its OnDisable/OnDestroy, then the preferences are saved.
+        const auto finish = [&session, &trace] {
+            session->Finish();
+            Runtime::Reset();
+            session.reset();
+            PlayerPrefs::Save();
+            AudioSystem::Instance().CloseDevice();
+            trace.Close();
+        };
         if (window) {
-            window->Run(FrameLimit(options, frameTime), frameTime, session->Hooks());
+            window->Run(FrameLimit(options, frameTime), frameTime, session->Hooks(), finish);
         } else {
             RunHeadless(FrameLimit(options, frameTime), frameTime, session->Hooks());
+            finish();
         }
-        session->Finish();
-        // A clean quit: every object gets its OnDisable/OnDestroy, then the preferences are saved.
-        Runtime::Reset();
-        session.reset();
-        PlayerPrefs::Save();
-        AudioSystem::Instance().CloseDevice();
-        trace.Close();
     } catch (const std::exception& error) {
         err << "error: " << error.what() << '\n';
         if (session) session->FinishAfterFailure(err);

@@ -1,30 +1,29 @@
 #include "engine/app/GameWindow.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
-GameWindow::GameWindow(const DisplayOptions& options, bool hidden) : pending_(options.screenshots) {
+GameWindow::GameWindow(const DisplayOptions& options, bool hidden)
+    : pending_(options.screenshots), fixedStep_(options.fixedStep) {
     WindowOptions window;
     window.width = options.width;
     window.height = options.height;
     window.fullScreen = options.fullScreen;
     window.hidden = hidden;
-    platform_ = std::make_unique<SdlPlatform>(window);
+    platform_ = Engine::Platform::OpenWindow(window);
     Screen::SetSize(platform_->Width(), platform_->Height());
     Screen::SetFullScreen(platform_->FullScreen());
     renderer_ = std::make_unique<RenderSystem>();
@@ -95,37 +94,41 @@ void GameWindow::WritePendingScreenshots() {
     }
 }
 
-void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime, const FrameLoopHooks& hooks) {
-    double last = platform_->Seconds();
-    if (hooks.replayFrames) {
-        frameLimit = frameLimit ? std::min(*frameLimit, *hooks.replayFrames) : *hooks.replayFrames;
+void GameWindow::Run(std::optional<std::int64_t> frameLimit, float frameTime, const FrameLoopHooks& hooks,
+                     const std::function<void()>& finished) {
+    hooks_ = hooks;
+    if (hooks_.replayFrames) {
+        frameLimit = frameLimit ? std::min(*frameLimit, *hooks_.replayFrames) : *hooks_.replayFrames;
     }
-    for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
-        if (!HandleEvents()) {
-            break;
-        }
-        const double now = platform_->Seconds();
-        // After a stall the clock caps the game time the frame advances (Time::MaximumDeltaTime).
-        const double measured = std::max(now - last, 0.0);
-        last = now;
-        const bool fixedStep = !pending_.empty() || frame == 0;
-        if (!hooks.deltas.empty()) {
-            Runtime::Step(hooks.deltas[static_cast<std::size_t>(frame)]);
-        } else {
-            Runtime::Step(fixedStep || hooks.replayFrames ? frameTime : static_cast<float>(measured));
-        }
-        WritePendingScreenshots();
-        platform_->Present();
-        if (Runtime::QuitRequested()) {
-            break;
-        }
-        if (hooks.betweenFrames) hooks.betweenFrames();
-        // Where the display does not pace the loop (no vsync), the frame rate does.
-        const double spent = platform_->Seconds() - now;
-        if (spent < frameTime) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(frameTime - spent));
-        }
+    frames_ = 0;
+    lastFrameStart_ = platform_->Seconds();
+    platform_->RunLoop([this, frameLimit, frameTime] { return Frame(frameLimit, frameTime); }, frameTime, finished);
+}
+
+bool GameWindow::Frame(std::optional<std::int64_t> frameLimit, float frameTime) {
+    if ((frameLimit && frames_ >= *frameLimit) || !HandleEvents()) {
+        return false;
     }
+    const double now = platform_->Seconds();
+    // After a stall the clock caps the game time the frame advances (Time::MaximumDeltaTime).
+    const double measured = std::max(now - lastFrameStart_, 0.0);
+    lastFrameStart_ = now;
+    const bool fixedStep = fixedStep_ || !pending_.empty() || frames_ == 0;
+    const auto frame = static_cast<std::size_t>(frames_++);
+    if (!hooks_.deltas.empty()) {
+        Runtime::Step(hooks_.deltas[frame]);
+    } else {
+        Runtime::Step(fixedStep || hooks_.replayFrames ? frameTime : static_cast<float>(measured));
+    }
+    WritePendingScreenshots();
+    platform_->Present();
+    if (Runtime::QuitRequested()) {
+        return false;
+    }
+    if (hooks_.betweenFrames) {
+        hooks_.betweenFrames();
+    }
+    return true;
 }
 
 }  // namespace Engine

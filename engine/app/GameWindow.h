@@ -6,8 +6,10 @@
 // preferences are saved, since the system may end the app from there. Keys of
 // the window itself: F11 toggles full screen, F12 writes a screenshot. Requested screenshots are
 // written from the first frame whose game time reaches their time; while any are pending, frames
-// advance by the fixed frame time so that the same command line gives the same pictures.
+// advance by the fixed frame time so that the same command line gives the same pictures; with
+// --fixed-step every frame does.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,8 +19,8 @@
 
 namespace Engine {
 
+class Platform;
 class RenderSystem;
-class SdlPlatform;
 
 class GameWindow {
 public:
@@ -29,27 +31,35 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow();
 
-    // Runs frames until the window closes, Runtime::Quit, or frameLimit frames. frameTime is the
-    // fixed step (used while screenshots are pending) and the pacing goal.
-    void Run(std::optional<std::int64_t> frameLimit, float frameTime, const FrameLoopHooks& hooks = {});
+    // Runs frames until the window closes, Runtime::Quit, or frameLimit frames, then calls
+    // finished. frameTime is the fixed step (used while screenshots are pending) and the pacing
+    // goal. On the web target the browser runs the frames (Platform::RunLoop).
+    void Run(std::optional<std::int64_t> frameLimit, float frameTime, const FrameLoopHooks& hooks = {},
+             const std::function<void()>& finished = {});
 
     RenderSystem& Renderer() { return *renderer_; }
-    SdlPlatform& Platform() { return *platform_; }
+    Engine::Platform& Platform() { return *platform_; }
     // Screenshots written so far (requested and by key).
     int ScreenshotsWritten() const { return screenshotsWritten_; }
 
 private:
     // False once the window asked to close.
     bool HandleEvents();
+    // One frame of Run; false when the loop ends.
+    bool Frame(std::optional<std::int64_t> frameLimit, float frameTime);
     void WritePendingScreenshots();
     void WriteScreenshot(const std::string& file);
 
-    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<Engine::Platform> platform_;
     std::unique_ptr<RenderSystem> renderer_;
     std::vector<ScreenshotRequest> pending_;
     std::vector<PlatformEvent> events_;
+    bool fixedStep_ = false;
     bool screenshotKey_ = false;
     int screenshotsWritten_ = 0;
+    std::int64_t frames_ = 0;
+    double lastFrameStart_ = 0.0;
+    FrameLoopHooks hooks_;
 };
 
 }  // namespace Engine

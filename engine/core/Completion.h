@@ -3,8 +3,7 @@
 // one (a tween's end or kill, a routine's end) so that `co_await x` resumes when x completes.
 // Waiters resume at the end of the frame phase in which the completion happened. Destroying an
 // unfinished completion completes it, so nobody waits forever on a vanished tween.
-#include <coroutine>
-
+#include "engine/core/Coroutine.h"
 #include "engine/core/RoutineQueue.h"
 
 namespace Engine {

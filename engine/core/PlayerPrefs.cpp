@@ -7,6 +7,9 @@
 #include "engine/core/FilePrefsStore.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Trace.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/core/web/BrowserPrefsStore.h"
+#endif
 
 namespace Engine {
 namespace {
@@ -79,7 +82,11 @@ void PlayerPrefs::UseStore(std::unique_ptr<PrefsStore> store) { ActiveStore() = 
 PrefsStore& PlayerPrefs::Store() {
     std::unique_ptr<PrefsStore>& store = ActiveStore();
     if (store == nullptr) {
+#if defined(__EMSCRIPTEN__)
+        store = std::make_unique<BrowserPrefsStore>(Paths::UserDataFolder());
+#else
         store = std::make_unique<FilePrefsStore>(Paths::UserDataFolder());
+#endif
     }
     return *store;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's persistent preferences: ints, floats and texts by key, over the active PrefsStore
-// (by default a FilePrefsStore in Paths::UserDataFolder(), opened on first use).
+// (by default a FilePrefsStore in Paths::UserDataFolder(), on the web target a BrowserPrefsStore,
+// opened on first use).
 // A Get of a missing key, or of a key holding another type, returns the given default.
 // Every set and delete is written to the trace ("pref_set", "pref_delete", "pref_delete_all"),
 // and every save that wrote changes ("pref_save").

@@ -10,9 +10,10 @@
 // component that starts it, or, as a nested step, to the awaiting routine's component. A waiter
 // whose nested routine stops resumes; a nested routine of another component runs on when its
 // waiter stops.
-#include <coroutine>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace Engine {
 

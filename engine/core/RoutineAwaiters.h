@@ -3,8 +3,7 @@
 // point of the frame: Seconds, SecondsRealtime and NextFrame after Update (always in a later
 // frame than the one they were awaited in), EndOfFrame after rendering (the same frame when
 // awaited before it), PhysicsStep after the next physics step's contacts.
-#include <coroutine>
-
+#include "engine/core/Coroutine.h"
 #include "engine/core/Routine.h"
 
 namespace Engine {

@@ -124,7 +124,7 @@ void RoutineScheduler::Finish(RoutineSlot& slot) {
     if (slot.ownerNext != nullptr) {
         slot.ownerNext->ownerPrevious = slot.ownerPrevious;
     }
-    const Routine::Handle coroutine = std::exchange(slot.coroutine, {});
+    Routine::Handle coroutine = std::exchange(slot.coroutine, {});
     slot.inUse = false;
     slot.stopRequested = false;
     slot.owner = nullptr;

@@ -4,7 +4,8 @@
 // LC_MESSAGES and LANG that is set and not empty decides, by its language part (the text before
 // "_", "-", "." or "@": "tr_TR.UTF-8" is "tr"). The POSIX locale ("C", "POSIX", "C.UTF-8") is
 // English. Empty when the language is unknown: none of them set, or a language part that is not
-// two or three letters. A run may override it (e.g. from a command-line option).
+// two or three letters. A run may override it (e.g. from a command-line option). On the web target
+// emscripten sets LANG from the browser's first language ("tr-TR" is "tr_TR.UTF-8").
 #include <functional>
 #include <string>
 #include <string_view>

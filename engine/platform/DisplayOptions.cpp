@@ -62,6 +62,9 @@ DisplayOptions DisplayOptions::Extract(std::vector<std::string_view>& arguments)
         } else if (name == "--fullscreen") {
             reader.NoValue();
             options.fullScreen = true;
+        } else if (name == "--fixed-step") {
+            reader.NoValue();
+            options.fixedStep = true;
         } else if (name == "--screenshot") {
             // Kept in order of time; requests for the same time keep their order.
             ScreenshotRequest request = ParseScreenshot(reader.Value());
@@ -80,7 +83,8 @@ DisplayOptions DisplayOptions::Extract(std::vector<std::string_view>& arguments)
 std::string DisplayOptions::Usage() {
     return "  --window WxH          window size in pixels (default 540x960)\n"
            "  --fullscreen          start in full screen (F11 toggles, F12 saves a screenshot)\n"
-           "  --screenshot T:FILE   write the frame shown at game time T to FILE (PNG; repeatable)\n";
+           "  --screenshot T:FILE   write the frame shown at game time T to FILE (PNG; repeatable)\n"
+           "  --fixed-step          every frame advances the game by the frame time of --fps, whatever the clock\n";
 }
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 //   --window WxH           window size in pixels (default 540x960, portrait 9:16)
 //   --fullscreen           start in full screen (F11 toggles while playing)
 //   --screenshot T:FILE    write the frame shown at game time T seconds to FILE.png (repeatable)
+//   --fixed-step           every frame advances the game by the fixed frame time, whatever the
+//                          clock says (a played run repeats exactly however fast the machine draws)
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +22,7 @@ struct DisplayOptions {
     int width = 540;
     int height = 960;
     bool fullScreen = false;
+    bool fixedStep = false;
     // In order of game time.
     std::vector<ScreenshotRequest> screenshots;
 

@@ -123,4 +123,8 @@ double SdlPlatform::Seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+std::unique_ptr<Platform> Platform::OpenWindow(const WindowOptions& options) {
+    return std::make_unique<SdlPlatform>(options);
+}
+
 }  // namespace Engine

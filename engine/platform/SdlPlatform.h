@@ -7,22 +7,9 @@
 #include <string>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/WindowOptions.h"
 
 namespace Engine {
-
-struct WindowOptions {
-    std::string title = "Air Combat";
-    // Portrait 9:16 by default.
-    int width = 540;
-    int height = 960;
-    bool resizable = true;
-    bool fullScreen = false;
-    // A window that is never shown (tests, benchmarks, offscreen rendering).
-    bool hidden = false;
-    bool vsync = true;
-    // Only a GL ES 3.0 context, the subset the web build gets (to check the renderer against it).
-    bool glEsOnly = false;
-};
 
 class SdlPlatform final : public Platform {
 public:

@@ -1,5 +1,3 @@
-#include <epoxy/gl.h>
-
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/platform/Gl.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"

@@ -3,8 +3,6 @@
 // draws as the textures allow: triangles collect until the texture changes or Flush(). Vertex
 // layout: position (location 0), texture coordinates (1), colour (2). The buffers only grow, so
 // a warmed-up batch allocates nothing.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/platform/Gl.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlProgram.h"
 

@@ -1,6 +1,6 @@
-#include <epoxy/gl.h>
-
 #include "engine/render/gl/GlContext.h"
+
+#include "engine/platform/Gl.h"
 
 namespace Engine::Gl {
 namespace {
@@ -25,8 +25,7 @@ std::uint64_t GlContext::Live() { return LiveGeneration(); }
 
 const char* GlContext::ShaderVersionLine() {
     // ES gives ints different default precisions per stage; uniforms shared by both must agree.
-    return epoxy_is_desktop_gl() ? "#version 330 core\n"
-                                 : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    return IsDesktopGl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 
 }  // namespace Engine::Gl

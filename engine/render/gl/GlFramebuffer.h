@@ -1,10 +1,9 @@
 #pragma once
 // The GL side of a RenderTexture: a framebuffer with an RGBA8 colour buffer and, when asked for,
 // a depth buffer.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 
+#include "engine/platform/Gl.h"
 #include "engine/render/GpuResource.h"
 #include "engine/render/RenderTexture.h"
 

@@ -1,11 +1,10 @@
 #pragma once
 // Vertex and index buffers of a mesh on the GPU, interleaved as the lit shader reads them:
 // position (location 0), normal (1), colour (2), texture coordinates (3).
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform/Gl.h"
 #include "engine/render/GpuResource.h"
 #include "engine/render/Mesh.h"
 

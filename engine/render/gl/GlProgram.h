@@ -1,10 +1,10 @@
 #pragma once
 // A linked GL shader program built from a vertex and a fragment source (without the version
 // line, which is added for the context at hand). Uniform locations are looked up once.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <string>
+
+#include "engine/platform/Gl.h"
 
 namespace Engine::Gl {
 

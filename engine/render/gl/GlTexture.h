@@ -1,9 +1,8 @@
 #pragma once
 // The GL copy of a Texture: made at first use, re-uploaded when the texture's version changes.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 
+#include "engine/platform/Gl.h"
 #include "engine/render/GpuResource.h"
 #include "engine/render/Texture.h"
 

@@ -14,14 +14,15 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(DisplayOptionsTest, TakesItsOwnOptionsAndLeavesTheRest) {
-    std::vector<std::string_view> arguments = {"--headless", "--window", "1280x720",     "--screenshot=2.5:b.png",
-                                               "--seconds",  "3",        "--fullscreen", "--screenshot",
-                                               "0.5:a.png"};
+    std::vector<std::string_view> arguments = {"--headless", "--window",    "1280x720",     "--screenshot=2.5:b.png",
+                                               "--seconds",  "3",           "--fullscreen", "--screenshot",
+                                               "0.5:a.png",  "--fixed-step"};
     const DisplayOptions options = DisplayOptions::Extract(arguments);
     EXPECT_THAT(arguments, ElementsAre("--headless", "--seconds", "3"));
     EXPECT_EQ(options.width, 1280);
     EXPECT_EQ(options.height, 720);
     EXPECT_TRUE(options.fullScreen);
+    EXPECT_TRUE(options.fixedStep);
     ASSERT_EQ(options.screenshots.size(), 2u);
     // In order of time, whatever the order given.
     EXPECT_EQ(options.screenshots[0].file, "a.png");
@@ -34,6 +35,7 @@ TEST(DisplayOptionsTest, DefaultsToAPortraitWindow) {
     const DisplayOptions options = DisplayOptions::Extract(arguments);
     EXPECT_EQ(options.width * 16, options.height * 9);
     EXPECT_FALSE(options.fullScreen);
+    EXPECT_FALSE(options.fixedStep);
     EXPECT_TRUE(options.screenshots.empty());
 }
 
@@ -49,6 +51,7 @@ TEST(DisplayOptionsTest, BadValuesNameTheOption) {
         {"--screenshot", "1.5:"},
         {"--screenshot", "soon:a.png"},
         {"--fullscreen=yes"},
+        {"--fixed-step=1"},
     };
     for (std::vector<std::string_view> arguments : bad) {
         try {

@@ -38,5 +38,28 @@ TEST(HeadlessPlatformTest, SizesMustBePositive) {
     EXPECT_EQ(Screen::Width(), width);  // unchanged by the failure
 }
 
+TEST(HeadlessPlatformTest, RunLoopRunsFramesUntilOneEndsItThenFinishesOnce) {
+    HeadlessPlatform platform(16, 16);
+    int frames = 0;
+    int finished = 0;
+    int framesWhenFinished = -1;
+    // Each frame takes its whole frame time on the platform's clock, so the loop never sleeps.
+    const auto frame = [&] {
+        platform.AdvanceClock(0.5);
+        return ++frames < 3;
+    };
+    platform.RunLoop(frame, 0.5, [&] {
+        ++finished;
+        framesWhenFinished = frames;
+    });
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(framesWhenFinished, 3);
+    // Without a finishing step the loop ends all the same.
+    frames = 0;
+    platform.RunLoop(frame, 0.5, {});
+    EXPECT_EQ(frames, 3);
+}
+
 }  // namespace
 }  // namespace Engine

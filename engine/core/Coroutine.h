@@ -1,0 +1,16 @@
+#pragma once
+// The C++20 coroutine library: <coroutine>, or where the standard library has only the
+// experimental one (emscripten's libc++), its names under std.
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+#include <experimental/coroutine>
+
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
