@@ -201,9 +201,7 @@ TEST_F(ApplicationTest, TheProgramSetupRunsInTheEngineOfTheRun) {
     EXPECT_EQ(Run({"--headless", "--frames", "3"}), 0);
     EXPECT_EQ(updates, 3);
 
-    program.setup = [](const std::vector<std::string>&) {
-        throw Base::InvalidOperationException("no session today");
-    };
+    program.setup = [](const std::vector<std::string>&) { throw Base::InvalidOperationException("no session today"); };
     Application::SetProgram(program);
     SceneManager::AddScene({"Start", [] {}});
     EXPECT_EQ(Run({"--headless", "--frames", "1"}), 1);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
-#include "tests/support/TestEngine.h"
 #include "AppTestSupport.h"
 #include "engine/app/Application.h"
 #include "engine/core/EngineSystem.h"
@@ -22,6 +21,7 @@
 #include "engine/scene/BuildList.h"
 #include "engine/scene/SceneFileWatch.h"
 #include "engine/ui/OverlayLabel.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine::Testing {
 namespace {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
-#include "tests/support/TestEngine.h"
 #include "AppTestSupport.h"
 #include "base/Exceptions.h"
 #include "engine/app/Application.h"
@@ -22,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "tests/support/TestEngine.h"
 
 namespace Engine::Testing {
 namespace {
