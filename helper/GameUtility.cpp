@@ -30,7 +30,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#ifndef AC_NO_NAVIGATION
 #include "helper/world/NavMeshAgent.h"
+#endif
 
 namespace Vesk::Helper {
 namespace {
@@ -300,6 +302,7 @@ std::string GameUtility::GetDetailedVector3String(Vector3 vector3) {
     return fmt::format("{} {} {}", vector3.x, vector3.y, vector3.z);
 }
 
+#ifndef AC_NO_NAVIGATION
 Engine::Routine GameUtility::AgentFollowTarget(World::NavMeshAgent& agent, const Engine::Transform& target,
                                                float minDistance) {
     constexpr float RepathSeconds = 0.2f;
@@ -310,6 +313,7 @@ Engine::Routine GameUtility::AgentFollowTarget(World::NavMeshAgent& agent, const
         co_await Engine::Seconds(RepathSeconds);
     }
 }
+#endif
 
 float GameUtility::CalculateLengthOfPath(const std::vector<Vector3>& corners) {
     float length = 0.0f;

@@ -13,7 +13,6 @@
 #include "helper/PrefabReferencer.h"
 #include "helper/SceneLoader.h"
 #include "helper/runner/RunnerCharacter.h"
-#include "helper/runner/RunnerDemo.h"
 #include "helper/runner/RunnerInput.h"
 #include "helper/tps/CharacterLimbAnimator.h"
 #include "helper/tps/TPSCamera.h"
@@ -55,14 +54,17 @@
 #include "helper/world/LinearLoopSpawner.h"
 #include "helper/world/LookAtEuler.h"
 #include "helper/world/MaterialTiler.h"
-#include "helper/world/NavMeshAgent.h"
-#include "helper/world/NavMeshSurface.h"
 #include "helper/world/PositionClamper.h"
 #include "helper/world/RandomBlinkFadeLight.h"
 #include "helper/world/Rotator.h"
 #include "helper/world/ScaleAnimationLoop.h"
 #include "helper/world/SimpleMoveLoop1D.h"
 #include "helper/world/TouchPlane.h"
+#ifndef AC_NO_NAVIGATION
+#include "helper/runner/RunnerDemo.h"
+#include "helper/world/NavMeshAgent.h"
+#include "helper/world/NavMeshSurface.h"
+#endif
 
 namespace Vesk::Helper {
 
@@ -139,15 +141,19 @@ void RegisterComponents() {
     ComponentRegistry::Register<World::BermudaRope>("BermudaRope");
     ComponentRegistry::Register<World::BlinkEyeAnimationBlendShape>("BlinkEyeAnimationBlendShape");
     ComponentRegistry::Register<World::BSFaceAnimator>("BSFaceAnimator");
+#ifndef AC_NO_NAVIGATION  // the web target has no navigation
     ComponentRegistry::Register<World::NavMeshSurface>("NavMeshSurface");
     ComponentRegistry::Register<World::NavMeshAgent>("NavMeshAgent");
+#endif
     ComponentRegistry::Register<TPS::TPSCamera>("TPSCamera");
     ComponentRegistry::Register<TPS::WorldCharacter>("WorldCharacter");
     ComponentRegistry::Register<TPS::WorldCharacterAnimator>("WorldCharacterAnimator");
     ComponentRegistry::Register<TPS::CharacterLimbAnimator>("CharacterLimbAnimator");
     ComponentRegistry::Register<Runner::RunnerCharacter>("RunnerCharacter");
     ComponentRegistry::Register<Runner::RunnerInput>("RunnerInput");
+#ifndef AC_NO_NAVIGATION  // the web target has no navigation
     ComponentRegistry::Register<Runner::RunnerDemo>("RunnerDemo");
+#endif
     ComponentRegistry::Register<UI::VirtualJoystick>("VirtualJoystick");
     RegisterUIComponents();
 }
