@@ -9,7 +9,7 @@ namespace Vesk::Helper::World {
 
 struct NavMeshSurface::Query {
     struct Deleter {
-        void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
+        void operator()(dtNavMeshQuery* navQuery) const { dtFreeNavMeshQuery(navQuery); }
     };
     std::unique_ptr<dtNavMeshQuery, Deleter> query{dtAllocNavMeshQuery()};
     dtQueryFilter filter;
