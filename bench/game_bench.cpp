@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/EngineContext.h"
 #include "engine/app/EngineServices.h"
 #include "engine/app/GameWindow.h"
 #include "engine/core/MemoryPrefsStore.h"
@@ -129,14 +128,3 @@ void BM_RenderedGameFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderedGameFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    const Engine::EngineContext context;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

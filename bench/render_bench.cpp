@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
@@ -211,14 +210,3 @@ void BM_DogfightFrame(benchmark::State& state) {
 BENCHMARK(BM_DogfightFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    const Engine::EngineContext context;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -19,7 +19,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/EngineContext.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
@@ -270,14 +269,3 @@ BENCHMARK(Validate)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(InCode)->Apply(Sizes);
 BENCHMARK(PlainJson)->Apply(Sizes);
-
-int main(int argc, char** argv) {
-    const Engine::EngineContext context;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
