@@ -135,9 +135,13 @@ try {
     check(before.colours > 20, `the dogfight view is not blank (${before.colours} colours)`);
     await drag(game.page, { x: 195, y: 420 }, { x: 255, y: 620 });
     check(await waitForEvent(game, e => e.event === 'hand_prompt_stopped', 10000), 'the drag reaches the aiming');
-    await game.page.waitForTimeout(1500);
-    const after = await look(game.page, 'dogfight-after-drag.png');
-    const moved = horizon(after.column) - horizon(before.column);
+    // The view turns over the next frames; a slow machine may need a while to draw them.
+    let moved = 0;
+    for (const end = Date.now() + 15000; Math.abs(moved) <= 20 && Date.now() < end;) {
+      await game.page.waitForTimeout(500);
+      const after = await look(game.page, 'dogfight-after-drag.png');
+      moved = horizon(after.column) - horizon(before.column);
+    }
     check(Math.abs(moved) > 20, `the drag turns the view (the horizon moved ${moved} pixels)`);
     // Turned to landscape and back: the canvas follows with the device pixels.
     // The canvas follows on the next frame; a software-rendered frame this size can take a while.
