@@ -17,45 +17,50 @@ constexpr unsigned LimbBits = 64;
 // loop, the carry flag kept across turns (lea, dec, mov and jrcxz leave it alone). Compilers cannot keep
 // a carry in the flag register from one iteration to the next. Volatile: callers often drop the carry, and
 // the stores must not go with it.
-#define MERVANE_LIMB_CHAIN(op)                                                                                \
-    Limb carry;                                                                                               \
-    std::size_t rest = n % 4;                                                                                 \
-    __asm__ volatile(                                                                                         \
-        "xor %k[carry], %k[carry]\n\t"                                                                        \
-        "jrcxz 2f\n"                                                                                          \
-        "1:\n\t"                                                                                              \
-        "mov (%[a]), %%r8\n\t" op                                                                             \
-        " (%[b]), %%r8\n\t"                                                                                   \
-        "mov %%r8, (%[r])\n\t"                                                                                \
-        "lea 8(%[a]), %[a]\n\t"                                                                               \
-        "lea 8(%[b]), %[b]\n\t"                                                                               \
-        "lea 8(%[r]), %[r]\n\t"                                                                               \
-        "dec %%rcx\n\t"                                                                                       \
-        "jnz 1b\n"                                                                                            \
-        "2:\n\t"                                                                                              \
-        "mov %[blocks], %%rcx\n\t"                                                                            \
-        "jrcxz 4f\n"                                                                                          \
-        "3:\n\t"                                                                                              \
-        "mov (%[a]), %%r8\n\t"                                                                                \
-        "mov 8(%[a]), %%r9\n\t"                                                                               \
-        "mov 16(%[a]), %%r10\n\t"                                                                             \
-        "mov 24(%[a]), %%r11\n\t" op " (%[b]), %%r8\n\t" op " 8(%[b]), %%r9\n\t" op " 16(%[b]), %%r10\n\t" op \
-        " 24(%[b]), %%r11\n\t"                                                                                \
-        "mov %%r8, (%[r])\n\t"                                                                                \
-        "mov %%r9, 8(%[r])\n\t"                                                                               \
-        "mov %%r10, 16(%[r])\n\t"                                                                             \
-        "mov %%r11, 24(%[r])\n\t"                                                                             \
-        "lea 32(%[a]), %[a]\n\t"                                                                              \
-        "lea 32(%[b]), %[b]\n\t"                                                                              \
-        "lea 32(%[r]), %[r]\n\t"                                                                              \
-        "dec %%rcx\n\t"                                                                                       \
-        "jnz 3b\n"                                                                                            \
-        "4:\n\t"                                                                                              \
-        "adc $0, %k[carry]"                                                                                   \
-        : [carry] "=&r"(carry), [r] "+r"(r), [a] "+r"(a), [b] "+r"(b), "+c"(rest)                             \
-        : [blocks] "r"(n / 4)                                                                                 \
-        : "r8", "r9", "r10", "r11", "cc", "memory");                                                          \
+// clang-format off
+#define MERVANE_LIMB_CHAIN(op)                                                     \
+    Limb carry;                                                                    \
+    std::size_t rest = n % 4;                                                      \
+    __asm__ volatile(                                                              \
+        "xor %k[carry], %k[carry]\n\t"                                             \
+        "jrcxz 2f\n"                                                               \
+        "1:\n\t"                                                                   \
+        "mov (%[a]), %%r8\n\t"                                                     \
+        op " (%[b]), %%r8\n\t"                                                     \
+        "mov %%r8, (%[r])\n\t"                                                     \
+        "lea 8(%[a]), %[a]\n\t"                                                    \
+        "lea 8(%[b]), %[b]\n\t"                                                    \
+        "lea 8(%[r]), %[r]\n\t"                                                    \
+        "dec %%rcx\n\t"                                                            \
+        "jnz 1b\n"                                                                 \
+        "2:\n\t"                                                                   \
+        "mov %[blocks], %%rcx\n\t"                                                 \
+        "jrcxz 4f\n"                                                               \
+        "3:\n\t"                                                                   \
+        "mov (%[a]), %%r8\n\t"                                                     \
+        "mov 8(%[a]), %%r9\n\t"                                                    \
+        "mov 16(%[a]), %%r10\n\t"                                                  \
+        "mov 24(%[a]), %%r11\n\t"                                                  \
+        op " (%[b]), %%r8\n\t"                                                     \
+        op " 8(%[b]), %%r9\n\t"                                                    \
+        op " 16(%[b]), %%r10\n\t"                                                  \
+        op " 24(%[b]), %%r11\n\t"                                                  \
+        "mov %%r8, (%[r])\n\t"                                                     \
+        "mov %%r9, 8(%[r])\n\t"                                                    \
+        "mov %%r10, 16(%[r])\n\t"                                                  \
+        "mov %%r11, 24(%[r])\n\t"                                                  \
+        "lea 32(%[a]), %[a]\n\t"                                                   \
+        "lea 32(%[b]), %[b]\n\t"                                                   \
+        "lea 32(%[r]), %[r]\n\t"                                                   \
+        "dec %%rcx\n\t"                                                            \
+        "jnz 3b\n"                                                                 \
+        "4:\n\t"                                                                   \
+        "adc $0, %k[carry]"                                                        \
+        : [carry] "=&r"(carry), [r] "+r"(r), [a] "+r"(a), [b] "+r"(b), "+c"(rest)  \
+        : [blocks] "r"(n / 4)                                                      \
+        : "r8", "r9", "r10", "r11", "cc", "memory");                               \
     return carry
+// clang-format on
 
 // r = a + b over n limbs; returns the carry. r may alias a or b.
 inline Limb AddN(Limb* r, const Limb* a, const Limb* b, std::size_t n) noexcept { MERVANE_LIMB_CHAIN("adc"); }
