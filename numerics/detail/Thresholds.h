@@ -27,6 +27,7 @@ constexpr std::size_t NttLongOperandThreshold = 6000;
 constexpr std::size_t SquareKaratsubaThreshold = 40;
 constexpr std::size_t SquareToom3Threshold = 140;
 constexpr std::size_t SquareNttThreshold = 3500;
+constexpr std::size_t WrappedNttThreshold = 1024;  // limbs of a product modulo B^n − 1: cyclic transforms from here
 
 constexpr std::size_t DivideRecursiveThreshold = 80;  // divisor limbs: Burnikel–Ziegler from here
 constexpr std::size_t NewtonDivideThreshold = 6000;   // divisor limbs: by Newton's reciprocal from here
