@@ -62,7 +62,7 @@ LimbVector Reciprocal(const Limb* d, std::size_t n) {
     return v;
 }
 
-void DivideByReciprocal(Limb* q, Limb* w, const Limb* d, std::size_t n, const LimbVector& v) {
+void DivideByReciprocal(Limb* q, Limb* w, const Limb* d, std::size_t n, std::span<const Limb> v) {
     AC_ASSERT(CompareN(w + n, d, n) < 0, "DivideByReciprocal needs the top half below the divisor");
     // q0 = floor(w_high·v / B^n) ≤ floor(w / d).
     const std::size_t vn = v.size(), wn = Trimmed(w + n, n);
@@ -102,6 +102,31 @@ void DivideByReciprocal(Limb* q, Limb* w, const Limb* d, std::size_t n, const Li
         Add1(q, q, n, 1);
     }
     std::fill_n(w + n, n, Limb{0});
+}
+
+bool QuotientByReciprocal(Limb* q, const Limb* w, std::size_t n, std::span<const Limb> extendedReciprocal) {
+    // E = floor(w_top·V / B^(n+1)) with w_top = floor(w / B^(n−1)) lies below T = w·B / d by less than c + 3, as
+    // w's dropped limbs are worth less than 2 and V's error c less than c. When E's low limb is at least that far
+    // below B, floor(T / B) = floor(E / B).
+    constexpr Limb Margin = Limb{1} << 32;  // far above c + 3
+    const std::size_t vn = extendedReciprocal.size(), wn = Trimmed(w + n - 1, n + 1);
+    if (wn == 0) {
+        std::fill_n(q, n, Limb{0});
+        return true;
+    }
+    Scratch work(wn + vn);
+    Limb* product = work.data();
+    if (wn >= vn)
+        Multiply(product, w + n - 1, wn, extendedReciprocal.data(), vn);
+    else
+        Multiply(product, extendedReciprocal.data(), vn, w + n - 1, wn);
+    const std::size_t pn = Trimmed(product, wn + vn);
+    AC_ASSERT(pn <= 2 * n + 2, "the quotient estimate exceeds the quotient");
+    const Limb guard = pn > n + 1 ? product[n + 1] : 0;
+    if (guard >= ~Limb{0} - Margin) return false;
+    std::fill_n(q, n, Limb{0});
+    if (pn > n + 2) std::copy(product + n + 2, product + pn, q);
+    return true;
 }
 
 }  // namespace Mervane::Numerics::Detail
