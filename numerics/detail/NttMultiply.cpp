@@ -5,6 +5,7 @@
 #include <bit>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "base/Assert.h"
 #include "numerics/detail/LimbArithmetic.h"
@@ -39,6 +40,28 @@ void FillRoots(const NttPrime& prime, Limb* roots, std::size_t n) {
     for (std::size_t h = half / 2; h >= 1; h /= 2)
         for (std::size_t j = 0; j < h; ++j) roots[h + j] = roots[2 * h + 2 * j];
 }
+
+// Root tables are kept per thread for transforms of up to this length (3 MiB for the three primes).
+constexpr std::size_t KeptRootsLength = std::size_t{1} << 17;
+
+// The roots of prime k for transforms of length n: from the thread's table, which holds those of every shorter
+// length too (the levels do not depend on n), or filled into `spare` (n limbs) beyond KeptRootsLength.
+const Limb* Roots(std::size_t k, std::size_t n, Limb* spare) {
+    if (n > KeptRootsLength) {
+        FillRoots(Primes[k], spare, n);
+        return spare;
+    }
+    thread_local std::vector<Limb> tables[PrimeCount];
+    std::vector<Limb>& table = tables[k];
+    if (table.size() < n) {
+        table.resize(n);
+        FillRoots(Primes[k], table.data(), n);
+    }
+    return table.data();
+}
+
+// Limbs of scratch per prime that Roots may need.
+std::size_t SpareRootsLimbs(std::size_t n) { return n > KeptRootsLength ? n : 0; }
 
 // Decimation in frequency: natural order in, bit-reversed order out; values in [0, 2p).
 void Forward(const NttPrime& prime, Limb* x, std::size_t n, const Limb* roots) {
@@ -202,17 +225,16 @@ void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::siz
     }
     AC_ASSERT(LengthFits(n), "NttMultiply operands too long");
 
-    // Per prime: the roots, b's transform and a piece's transform.
-    const std::size_t perPrime = 3 * n;
+    // Per prime: b's transform, a piece's transform and perhaps the roots.
+    const std::size_t perPrime = 2 * n + SpareRootsLimbs(n);
     Scratch memory(PrimeCount * perPrime);
-    Limb* roots[PrimeCount];
+    const Limb* roots[PrimeCount];
     Limb* bTransform[PrimeCount];
     Limb* work[PrimeCount];
     for (std::size_t k = 0; k < PrimeCount; ++k) {
-        roots[k] = memory.data() + k * perPrime;
-        bTransform[k] = roots[k] + n;
+        bTransform[k] = memory.data() + k * perPrime;
         work[k] = bTransform[k] + n;
-        FillRoots(Primes[k], roots[k], n);
+        roots[k] = Roots(k, n, work[k] + n);
         if (!square) {
             Transform(Primes[k], bTransform[k], b, bn, n, roots[k]);
             const Limb scale = ProductScale(Primes[k], n);
@@ -246,16 +268,16 @@ void NttMultiplyCyclic(Limb* r, std::size_t n, const Limb* a, std::size_t an, co
     AC_ASSERT(an >= 1 && an <= n && bn >= 1 && bn <= n, "NttMultiplyCyclic needs operands of 1 to n limbs");
     AC_ASSERT(LengthFits(n), "NttMultiplyCyclic length too long");
     const bool square = a == b && an == bn;
-    // Per prime: the roots, a's transform and b's transform.
-    Scratch memory(PrimeCount * 3 * n);
+    // Per prime: a's transform, b's transform and perhaps the roots.
+    const std::size_t perPrime = 2 * n + SpareRootsLimbs(n);
+    Scratch memory(PrimeCount * perPrime);
     Limb* work[PrimeCount];
     for (std::size_t k = 0; k < PrimeCount; ++k) {
         const NttPrime& prime = Primes[k];
-        Limb* roots = memory.data() + k * 3 * n;
-        Limb* x = roots + n;
+        Limb* x = memory.data() + k * perPrime;
         Limb* y = square ? x : x + n;
         work[k] = x;
-        FillRoots(prime, roots, n);
+        const Limb* roots = Roots(k, n, x + 2 * n);
         Transform(prime, x, a, an, n, roots);
         if (!square) Transform(prime, y, b, bn, n, roots);
         const Limb scale = ProductScale(prime, n);
