@@ -165,8 +165,56 @@ inline Limb Mul1(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
     return carry;
 }
 
+#if defined(__x86_64__)
+// Whether the processor has mulx (BMI2) and adcx/adox (ADX): two carry chains beside a multiplication that
+// leaves the flags alone.
+inline bool HasMulxAdx() noexcept {
+    static const bool has = __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("adx");
+    return has;
+}
+
+// r += a × b (Subtract false) or r −= a × b (Subtract true) over n ≥ 1 limbs with mulx; returns the carry or
+// borrow limb. Each product's low limb takes the previous high limb on the adcx chain and r's limb on the adox
+// chain; r − x is computed as the complement of (complement of r) + x, whose carry is the borrow. The index
+// runs from −n up to 0 by lea, which leaves both chains alone, and jrcxz ends the loop. Needs HasMulxAdx().
+template <bool Subtract>
+inline Limb AddMul1Mulx(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
+    Limb carry, low, high;
+    auto index = -static_cast<std::ptrdiff_t>(n);
+    __asm__ volatile(
+        "xor %k[carry], %k[carry]\n\t"
+        "1:\n\t"
+        "mulx (%[a], %[i], 8), %[low], %[high]\n\t"
+        "adcx %[carry], %[low]\n\t"
+        "mov (%[r], %[i], 8), %[carry]\n\t"
+        ".if %c[subtract]\n\t"
+        "not %[carry]\n\t"
+        ".endif\n\t"
+        "adox %[carry], %[low]\n\t"
+        ".if %c[subtract]\n\t"
+        "not %[low]\n\t"
+        ".endif\n\t"
+        "mov %[low], (%[r], %[i], 8)\n\t"
+        "mov %[high], %[carry]\n\t"
+        "lea 1(%[i]), %[i]\n\t"
+        "jrcxz 2f\n\t"
+        "jmp 1b\n"
+        "2:\n\t"
+        "mov $0, %k[low]\n\t"
+        "adcx %[low], %[carry]\n\t"
+        "adox %[low], %[carry]"
+        : [carry] "=&r"(carry), [low] "=&r"(low), [high] "=&r"(high), [i] "+c"(index)
+        : [a] "r"(a + n), [r] "r"(r + n), "d"(b), [subtract] "i"(Subtract ? 1 : 0)
+        : "cc", "memory");
+    return carry;
+}
+#endif
+
 // r += a × b over n limbs; returns the carry limb.
 inline Limb AddMul1(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
+#if defined(__x86_64__)
+    if (n > 0 && HasMulxAdx()) return AddMul1Mulx<false>(r, a, n, b);
+#endif
     Limb carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const DoubleLimb p = static_cast<DoubleLimb>(a[i]) * b + r[i] + carry;
@@ -201,6 +249,9 @@ inline void AddMul2(Limb* r, const Limb* a, std::size_t n, Limb b0, Limb b1) noe
 
 // r −= a × b over n limbs; returns the borrow limb.
 inline Limb SubMul1(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
+#if defined(__x86_64__)
+    if (n > 0 && HasMulxAdx()) return AddMul1Mulx<true>(r, a, n, b);
+#endif
     Limb borrow = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const DoubleLimb p = static_cast<DoubleLimb>(a[i]) * b + borrow;

@@ -1,9 +1,11 @@
 // The addition and subtraction chains against GMP's mpn_add_n and mpn_sub_n: every length around the
 // four-limb turns of the loop, carries that run through all-ones and all-zero limbs to the end, and results
-// written over either operand.
+// written over either operand. The multiply-and-add rows against mpn_addmul_1 and mpn_submul_1, with the
+// largest factors, whose high limbs and carries reach their maximum.
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <vector>
 
@@ -58,6 +60,29 @@ TEST(LimbArithmetic, AdditionAndSubtractionChainsMatchGmp) {
                         AddN(dropped.data(), a.data(), b.data(), n);
                     EXPECT_EQ(dropped, expected) << n << " limbs, subtract " << subtract << ", carry dropped";
                 }
+}
+
+TEST(LimbArithmetic, MultiplyAndAddRowsMatchGmp) {
+    std::mt19937_64 random(8);
+    for (std::size_t n = 1; n <= 11; ++n)
+        for (const auto& pair : {std::array{Fill::Random, Fill::Random}, std::array{Fill::AllOnes, Fill::AllOnes},
+                                 std::array{Fill::AllZeros, Fill::AllOnes}, std::array{Fill::AllOnes, Fill::AllZeros}})
+            for (const Limb factor : {random(), ~Limb{0}, Limb{1}, Limb{0}}) {
+                const std::vector<Limb> r = Limbs(random, n, pair[0]), a = Limbs(random, n, pair[1]);
+                const auto* ap = reinterpret_cast<const mp_limb_t*>(a.data());
+                std::vector<Limb> expected = r, actual = r;
+                Limb expectedCarry =
+                    mpn_addmul_1(reinterpret_cast<mp_limb_t*>(expected.data()), ap, static_cast<mp_size_t>(n), factor);
+                Limb carry = AddMul1(actual.data(), a.data(), n, factor);
+                EXPECT_EQ(actual, expected) << n << " limbs, factor " << factor << ", adding";
+                EXPECT_EQ(carry, expectedCarry) << n << " limbs, factor " << factor << ", adding";
+                expected = actual = r;
+                expectedCarry =
+                    mpn_submul_1(reinterpret_cast<mp_limb_t*>(expected.data()), ap, static_cast<mp_size_t>(n), factor);
+                carry = SubMul1(actual.data(), a.data(), n, factor);
+                EXPECT_EQ(actual, expected) << n << " limbs, factor " << factor << ", subtracting";
+                EXPECT_EQ(carry, expectedCarry) << n << " limbs, factor " << factor << ", subtracting";
+            }
 }
 
 }  // namespace
