@@ -26,9 +26,7 @@ void Canonicalise(Limb* r, std::size_t n) {
 
 }  // namespace
 
-std::size_t WrappedLength(std::size_t limbs) {
-    return limbs >= WrappedNttThreshold ? std::bit_ceil(limbs) : limbs;
-}
+std::size_t WrappedLength(std::size_t limbs) { return limbs >= WrappedNttThreshold ? std::bit_ceil(limbs) : limbs; }
 
 void FoldWrapped(Limb* r, std::size_t n, const Limb* x, std::size_t xn) {
     AC_ASSERT(n >= 1 && xn >= n, "FoldWrapped needs xn >= n >= 1");

@@ -44,9 +44,17 @@ TEST(WrappedMultiply, MatchesGmpAroundTheCyclicThreshold) {
     std::mt19937_64 random(3);
     const std::size_t t = WrappedNttThreshold;
     // (n, an, bn); n = t and 2t are cyclic transforms, the others fold a full product.
-    const std::size_t shapes[][3] = {{t, t, t},         {t, t, 1},          {t, t / 2 + 1, t / 2}, {t, t / 2, t / 2},
-                                     {t - 1, t - 1, t - 1}, {t + 1, t + 1, t}, {2 * t, 2 * t, t + 3},
-                                     {2 * t, 1500, 700}, {3 * t, 3 * t, 2 * t}, {7, 7, 5},   {1, 1, 1}};
+    const std::size_t shapes[][3] = {{t, t, t},
+                                     {t, t, 1},
+                                     {t, t / 2 + 1, t / 2},
+                                     {t, t / 2, t / 2},
+                                     {t - 1, t - 1, t - 1},
+                                     {t + 1, t + 1, t},
+                                     {2 * t, 2 * t, t + 3},
+                                     {2 * t, 1500, 700},
+                                     {3 * t, 3 * t, 2 * t},
+                                     {7, 7, 5},
+                                     {1, 1, 1}};
     for (const bool allOnes : {false, true})
         for (const auto& shape : shapes) {
             const std::size_t n = shape[0];
@@ -55,7 +63,8 @@ TEST(WrappedMultiply, MatchesGmpAroundTheCyclicThreshold) {
             for (Limb& limb : b) limb = allOnes ? ~Limb{0} : random();
             std::vector<Limb> r(n);
             WrappedMultiply(r.data(), n, a.data(), a.size(), b.data(), b.size());
-            ASSERT_EQ(r, Reduced(Product(a, b), n)) << n << ": " << a.size() << " × " << b.size() << " ones " << allOnes;
+            ASSERT_EQ(r, Reduced(Product(a, b), n))
+                << n << ": " << a.size() << " × " << b.size() << " ones " << allOnes;
             if (a.size() == b.size()) {
                 WrappedMultiply(r.data(), n, a.data(), a.size(), a.data(), a.size());
                 ASSERT_EQ(r, Reduced(Product(a, a), n)) << n << ": " << a.size() << " squared";
