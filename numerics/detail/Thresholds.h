@@ -13,6 +13,12 @@
 // reciprocal against Burnikel–Ziegler, as ratios to GMP on the same loaded machine: at 5,200 divisor limbs (2n ÷ n of
 // 100,000 digits) the reciprocal lost (5.1 against 3.5), at 52,000 limbs the two were level for division (3.7, 3.4) and
 // the reciprocal won for decimal text of 1,000,000 digits (3.4 against 4.2), whose divisions reach 26,000 limbs.
+// With the wrapped products and the quotient without remainder, timed again for 2n ÷ n alternating with GMP (medians of
+// five): at 3,500 divisor limbs the two were level (2.4 to 3.2 against GMP), at 5,200 the reciprocal still lost (3.0
+// to 3.8 against 2.2 to 2.7), so the threshold stays. Burnikel–Ziegler from 50, 80 or 120 limbs was level at 150, 520
+// and 5,200 divisor limbs; from 200 it lost by 5 to 10 %. A product modulo B^n − 1 by a cyclic transform of 1024
+// limbs took 0.45 to 0.7 of the time of the folded full product of two 1000-limb operands, and 0.5 at 2048 against
+// 2000; at 512 against 500 the two were level, so lengths from 700 limbs round up to a transform.
 #include <cstddef>
 
 namespace Mervane::Numerics::Detail {
@@ -27,7 +33,7 @@ constexpr std::size_t NttLongOperandThreshold = 6000;
 constexpr std::size_t SquareKaratsubaThreshold = 40;
 constexpr std::size_t SquareToom3Threshold = 140;
 constexpr std::size_t SquareNttThreshold = 3500;
-constexpr std::size_t WrappedNttThreshold = 1024;  // limbs of a product modulo B^n − 1: cyclic transforms from here
+constexpr std::size_t WrappedNttThreshold = 700;  // limbs of a product modulo B^n − 1: cyclic transforms from here
 
 constexpr std::size_t DivideRecursiveThreshold = 80;  // divisor limbs: Burnikel–Ziegler from here
 constexpr std::size_t NewtonDivideThreshold = 6000;   // divisor limbs: by Newton's reciprocal from here

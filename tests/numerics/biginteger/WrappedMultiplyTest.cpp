@@ -4,6 +4,7 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <vector>
 
@@ -42,9 +43,15 @@ std::vector<Limb> Product(const std::vector<Limb>& a, const std::vector<Limb>& b
 
 TEST(WrappedMultiply, MatchesGmpAroundTheCyclicThreshold) {
     std::mt19937_64 random(3);
-    const std::size_t t = WrappedNttThreshold;
+    // The shortest cyclic transform, the power of two at or above the threshold.
+    const std::size_t t = WrappedLength(WrappedNttThreshold);
+    ASSERT_EQ(WrappedLength(WrappedNttThreshold - 1), WrappedNttThreshold - 1);
+    ASSERT_EQ(t, std::bit_ceil(WrappedNttThreshold));
+    const std::size_t u = WrappedNttThreshold;
     // (n, an, bn); n = t and 2t are cyclic transforms, the others fold a full product.
-    const std::size_t shapes[][3] = {{t, t, t},
+    const std::size_t shapes[][3] = {{u - 1, u - 1, u - 1},
+                                     {u, u, u - 5},
+                                     {t, t, t},
                                      {t, t, 1},
                                      {t, t / 2 + 1, t / 2},
                                      {t, t / 2, t / 2},
@@ -75,7 +82,8 @@ TEST(WrappedMultiply, MatchesGmpAroundTheCyclicThreshold) {
 TEST(WrappedMultiply, ZeroResiduesComeOutAsZero) {
     // (B^n − 1) × anything ≡ 0: all ones times a random operand, by the transform and by folding.
     std::mt19937_64 random(4);
-    for (const std::size_t n : {WrappedNttThreshold, WrappedNttThreshold + 1, std::size_t{3}}) {
+    const std::size_t cyclic = WrappedLength(WrappedNttThreshold);
+    for (const std::size_t n : {cyclic, cyclic + 1, std::size_t{3}}) {
         std::vector<Limb> ones(n, ~Limb{0}), b(n / 2 + 1);
         for (Limb& limb : b) limb = random();
         std::vector<Limb> r(n, 1);
