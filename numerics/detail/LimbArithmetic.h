@@ -6,6 +6,10 @@
 
 #include "numerics/detail/LimbVector.h"
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 namespace Mervane::Numerics::Detail {
 
 __extension__ typedef unsigned __int128 DoubleLimb;
@@ -169,7 +173,11 @@ inline Limb Mul1(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
 // Whether the processor has mulx (BMI2) and adcx/adox (ADX): two carry chains beside a multiplication that
 // leaves the flags alone.
 inline bool HasMulxAdx() noexcept {
-    static const bool has = __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("adx");
+    static const bool has = [] {
+        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+        if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0) return false;
+        return (ebx & (1u << 8)) != 0 && (ebx & (1u << 19)) != 0;  // structured extended features: BMI2, ADX
+    }();
     return has;
 }
 

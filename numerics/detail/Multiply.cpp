@@ -23,14 +23,6 @@ namespace {
 constexpr std::size_t ScratchFor(std::size_t n) { return 8 * n + 64 * 8; }
 
 void MultiplyBasecase(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
-#if defined(__x86_64__)
-    if (HasMulxAdx()) {
-        // One row of a per limb of b on the two carry chains.
-        r[an] = Mul1(r, a, an, b[0]);
-        for (std::size_t j = 1; j < bn; ++j) r[an + j] = AddMul1Mulx<false>(r + j, a, an, b[j]);
-        return;
-    }
-#endif
     // Rows of b two at a time; an odd first row is a plain product.
     std::size_t j = 0;
     if (bn % 2 == 1) {
