@@ -177,33 +177,26 @@ bool EntryBuilder::string(Json::string_t& value) {
     if (at_ == At::FieldValue) return Forward(builder_.string(value));
     if (at_ != At::KeyValue) return false;
     switch (key_) {
-    case Key::Id:
-        if (value.empty() || value.find('/') != std::string::npos) return false;
-        object_.id = std::move(value);
-        break;
-    case Key::Name:
-        object_.name = std::move(value);
-        break;
-    case Key::Tag:
-        object_.tag = std::move(value);
-        break;
-    case Key::Layer:
-        object_.layer = Layers::NameToLayer(value);
-        if (object_.layer < 0) return false;
-        break;
-    case Key::Parent:
-        parentId_ = std::move(value);
-        break;
-    case Key::Template:
-        if (value.empty()) return false;
-        object_.templatePath = std::move(value);
-        break;
-    case Key::Type:
-        component_.type = ComponentRegistry::Find(value);
-        if (component_.type == nullptr) return false;
-        break;
-    default:
-        return false;
+        case Key::Id:
+            if (value.empty() || value.find('/') != std::string::npos) return false;
+            object_.id = std::move(value);
+            break;
+        case Key::Name: object_.name = std::move(value); break;
+        case Key::Tag: object_.tag = std::move(value); break;
+        case Key::Layer:
+            object_.layer = Layers::NameToLayer(value);
+            if (object_.layer < 0) return false;
+            break;
+        case Key::Parent: parentId_ = std::move(value); break;
+        case Key::Template:
+            if (value.empty()) return false;
+            object_.templatePath = std::move(value);
+            break;
+        case Key::Type:
+            component_.type = ComponentRegistry::Find(value);
+            if (component_.type == nullptr) return false;
+            break;
+        default: return false;
     }
     return Done();
 }
@@ -212,33 +205,31 @@ bool EntryBuilder::key(Json::string_t& name) {
     KeySet* seen = nullptr;
     KeySet allowed = 0;
     switch (at_) {
-    case At::File:
-        seen = &seenFileKeys_;
-        allowed = kFileKeys;
-        break;
-    case At::Object:
-        seen = &seenObjectKeys_;
-        allowed = kObjectKeys;
-        break;
-    case At::Component:
-        seen = &seenComponentKeys_;
-        allowed = kComponentKeys;
-        break;
-    case At::FieldValue:
-        return builder_.key(name);
-    case At::FieldList: {
-        const FieldTable::Accessor* field = component_.type->Fields().Find(name);
-        if (field == nullptr || std::any_of(component_.fields.begin(), component_.fields.end(),
-                                            [field](const SceneFieldValue& set) { return set.field == field; })) {
-            return false;
+        case At::File:
+            seen = &seenFileKeys_;
+            allowed = kFileKeys;
+            break;
+        case At::Object:
+            seen = &seenObjectKeys_;
+            allowed = kObjectKeys;
+            break;
+        case At::Component:
+            seen = &seenComponentKeys_;
+            allowed = kComponentKeys;
+            break;
+        case At::FieldValue: return builder_.key(name);
+        case At::FieldList: {
+            const FieldTable::Accessor* field = component_.type->Fields().Find(name);
+            if (field == nullptr || std::any_of(component_.fields.begin(), component_.fields.end(),
+                                                [field](const SceneFieldValue& set) { return set.field == field; })) {
+                return false;
+            }
+            component_.fields.push_back({field, Json()});
+            builder_.Restart(kFieldValueDepth);
+            at_ = At::FieldValue;
+            return true;
         }
-        component_.fields.push_back({field, Json()});
-        builder_.Restart(kFieldValueDepth);
-        at_ = At::FieldValue;
-        return true;
-    }
-    default:
-        return false;
+        default: return false;
     }
     const Key read = KeyNamed(name, allowed);
     if (read == Key::None || (*seen & Bit(read)) != 0) return false;
@@ -251,50 +242,41 @@ bool EntryBuilder::key(Json::string_t& name) {
 
 bool EntryBuilder::start_object(std::size_t) {
     switch (at_) {
-    case At::FieldValue:
-        return Forward(builder_.start_object(0));
-    case At::Start:
-        at_ = At::File;
-        return true;
-    case At::ObjectList:
-        object_ = SceneObjectEntry();
-        parentId_.clear();
-        seenObjectKeys_ = 0;
-        anyEnabled_ = false;
-        at_ = At::Object;
-        return true;
-    case At::ComponentList:
-        component_ = SceneComponentEntry();
-        seenComponentKeys_ = 0;
-        at_ = At::Component;
-        return true;
-    case At::KeyValue:
-        // A component's fields, once its type is known.
-        if (key_ != Key::Fields || component_.type == nullptr) return false;
-        at_ = At::FieldList;
-        return true;
-    default:
-        return false;
+        case At::FieldValue: return Forward(builder_.start_object(0));
+        case At::Start: at_ = At::File; return true;
+        case At::ObjectList:
+            object_ = SceneObjectEntry();
+            parentId_.clear();
+            seenObjectKeys_ = 0;
+            anyEnabled_ = false;
+            at_ = At::Object;
+            return true;
+        case At::ComponentList:
+            component_ = SceneComponentEntry();
+            seenComponentKeys_ = 0;
+            at_ = At::Component;
+            return true;
+        case At::KeyValue:
+            // A component's fields, once its type is known.
+            if (key_ != Key::Fields || component_.type == nullptr) return false;
+            component_.fields.reserve(component_.type->Fields().Fields().size());
+            at_ = At::FieldList;
+            return true;
+        default: return false;
     }
 }
 
 bool EntryBuilder::end_object() {
     switch (at_) {
-    case At::FieldValue:
-        return Forward(builder_.end_object());
-    case At::File:
-        if ((seenFileKeys_ & Bit(Key::Objects)) == 0) return false;
-        at_ = At::End;
-        return true;
-    case At::Object:
-        return EndObject();
-    case At::Component:
-        return EndComponent();
-    case At::FieldList:
-        at_ = At::Component;
-        return true;
-    default:
-        return false;
+        case At::FieldValue: return Forward(builder_.end_object());
+        case At::File:
+            if ((seenFileKeys_ & Bit(Key::Objects)) == 0) return false;
+            at_ = At::End;
+            return true;
+        case At::Object: return EndObject();
+        case At::Component: return EndComponent();
+        case At::FieldList: at_ = At::Component; return true;
+        default: return false;
     }
 }
 
@@ -302,42 +284,33 @@ bool EntryBuilder::start_array(std::size_t) {
     if (at_ == At::FieldValue) return Forward(builder_.start_array(0));
     if (at_ != At::KeyValue) return false;
     switch (key_) {
-    case Key::Objects:
-        at_ = At::ObjectList;
-        return true;
-    case Key::Position:
-    case Key::Rotation:
-    case Key::Scale:
-        coordinateCount_ = 0;
-        at_ = At::Placement;
-        return true;
-    case Key::Components:
-        at_ = At::ComponentList;
-        return true;
-    default:
-        return false;
+        case Key::Objects: at_ = At::ObjectList; return true;
+        case Key::Position:
+        case Key::Rotation:
+        case Key::Scale:
+            coordinateCount_ = 0;
+            at_ = At::Placement;
+            return true;
+        case Key::Components: at_ = At::ComponentList; return true;
+        default: return false;
     }
 }
 
 bool EntryBuilder::end_array() {
     switch (at_) {
-    case At::FieldValue:
-        return Forward(builder_.end_array());
-    case At::ObjectList:
-        at_ = At::File;
-        return true;
-    case At::ComponentList:
-        at_ = At::Object;
-        return true;
-    case At::Placement: {
-        if (coordinateCount_ != coordinates_.size()) return false;
-        const Vector3 value(coordinates_[0], coordinates_[1], coordinates_[2]);
-        (key_ == Key::Position ? object_.position : key_ == Key::Rotation ? object_.rotation : object_.scale) = value;
-        at_ = At::Object;
-        return true;
-    }
-    default:
-        return false;
+        case At::FieldValue: return Forward(builder_.end_array());
+        case At::ObjectList: at_ = At::File; return true;
+        case At::ComponentList: at_ = At::Object; return true;
+        case At::Placement: {
+            if (coordinateCount_ != coordinates_.size()) return false;
+            const Vector3 value(coordinates_[0], coordinates_[1], coordinates_[2]);
+            (key_ == Key::Position   ? object_.position
+             : key_ == Key::Rotation ? object_.rotation
+                                     : object_.scale) = value;
+            at_ = At::Object;
+            return true;
+        }
+        default: return false;
     }
 }
 

@@ -5,6 +5,11 @@
 #include "engine/scene/SceneJsonParser.h"
 
 namespace Engine {
+namespace {
+
+constexpr std::size_t kArrayRoom = 4;
+
+}  // namespace
 
 void SceneJsonBuilder::Restart(std::size_t outerDepth) {
     outerDepth_ = outerDepth;
@@ -55,7 +60,12 @@ bool SceneJsonBuilder::Open(Json&& container) {
         return false;
     }
     // A container's slot stays put while it is open: its parent gets no other value meanwhile.
-    open_.push_back(&Place(std::move(container)));
+    Json& placed = Place(std::move(container));
+    if (placed.is_array()) {
+        // Room for a vector or a colour at once.
+        placed.get_ref<Json::array_t&>().reserve(kArrayRoom);
+    }
+    open_.push_back(&placed);
     return true;
 }
 
