@@ -21,6 +21,8 @@ namespace Engine {
 struct SceneFieldValue {
     const FieldTable::Accessor* field = nullptr;
     nlohmann::json value;
+
+    bool operator==(const SceneFieldValue&) const = default;
 };
 
 struct SceneComponentEntry {
@@ -28,6 +30,8 @@ struct SceneComponentEntry {
     bool enabled = true;
     // The fields the file sets, by name.
     std::vector<SceneFieldValue> fields;
+
+    bool operator==(const SceneComponentEntry&) const = default;
 };
 
 struct SceneObjectEntry {
@@ -50,6 +54,8 @@ struct SceneObjectEntry {
     // The components to add; for a placed template, fields to set on the components of that type on
     // the copy's root (each type at most once).
     std::vector<SceneComponentEntry> components;
+
+    bool operator==(const SceneObjectEntry&) const = default;
 };
 
 // A file's objects as read, before their parents are found.
@@ -57,6 +63,8 @@ struct SceneFileEntries {
     std::vector<SceneObjectEntry> objects;
     // Each object's "parent" id as written, empty at the root.
     std::vector<std::string> parentIds;
+
+    bool operator==(const SceneFileEntries&) const = default;
 };
 
 class SceneFile {
