@@ -45,8 +45,7 @@ const Text kTaken[] = {
      R"({"objects": [{"id": "a", "components": [{"type": "SceneTestJet"}, {"type": "SceneTestJet", "fields": {}}]}]})"},
     {"a field value as deep as a file may nest",
      R"({"objects": [{"id": "a", "components": [{"type": "SceneTestJet", "fields": {"waypoints": )" +
-         std::string(SceneJsonParser::MaxDepth - 6, '[') + std::string(SceneJsonParser::MaxDepth - 6, ']') +
-         "}}]}]}"},
+         std::string(SceneJsonParser::MaxDepth - 6, '[') + std::string(SceneJsonParser::MaxDepth - 6, ']') + "}}]}]}"},
 };
 
 class SceneFileStreamReaderTest : public SceneTest, public ::testing::WithParamInterface<Text> {};
@@ -103,8 +102,7 @@ const Text kDeclined[] = {
         "ref": "a"}}}]}]})"},
     {"a field value nested too deep",
      R"({"objects": [{"id": "a", "components": [{"type": "SceneTestJet", "fields": {"waypoints": )" +
-         std::string(SceneJsonParser::MaxDepth - 5, '[') + std::string(SceneJsonParser::MaxDepth - 5, ']') +
-         "}}]}]}"},
+         std::string(SceneJsonParser::MaxDepth - 5, '[') + std::string(SceneJsonParser::MaxDepth - 5, ']') + "}}]}]}"},
     {"fields before the type",
      R"({"objects": [{"id": "a", "components": [{"fields": {"ammo": 1}, "type": "SceneTestJet"}]}]})"},
 };
