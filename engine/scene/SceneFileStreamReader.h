@@ -4,7 +4,8 @@
 // entries, each field's value as a JSON value of its own (in name order). It declines whatever it
 // is not sure of, every error included, and also a component whose "fields" come before its
 // "type"; SceneFile then reads the whole document, which reports the file's first error in full.
-// Whatever it takes, the document reader takes with the same result.
+// It leaves ids shared by two objects to SceneFile to find; whatever else it takes, the document
+// reader takes with the same result.
 #include <optional>
 #include <string_view>
 

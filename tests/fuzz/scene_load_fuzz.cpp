@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,16 @@ bool AnySceneObjectAlive() {
     return false;
 }
 
+bool DistinctIds(const Engine::SceneFileEntries& entries) {
+    std::set<std::string_view> ids;
+    for (const Engine::SceneObjectEntry& object : entries.objects) {
+        if (!ids.insert(object.id).second) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -113,8 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)context;
     const bool asTemplate = (data[0] & 1) != 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    // Whatever the stream reader takes, the document reader takes with the same entries.
-    if (const auto streamed = Engine::SceneFileStreamReader::Read(text)) {
+    // Whatever the stream reader takes with ids all distinct, the document reader takes with the
+    // same entries.
+    if (const auto streamed = Engine::SceneFileStreamReader::Read(text); streamed && DistinctIds(*streamed)) {
         try {
             if (!(*streamed == Engine::SceneDocumentReader::Read("fuzz.json", text))) {
                 std::abort();
