@@ -18,8 +18,8 @@ TEST(ShippedSceneFilesTest, EachReadsInOnePassAsTheDocumentReaderReadsIt) {
     Engine::EngineServices::Install();
     int files = 0;
     for (const char* folder : {"scenes", "templates"}) {
-        for (const auto& item : std::filesystem::recursive_directory_iterator(std::filesystem::path(AC_ASSETS_DIR) /
-                                                                              folder)) {
+        for (const auto& item :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(AC_ASSETS_DIR) / folder)) {
             if (item.path().extension() != ".json") continue;
             SCOPED_TRACE(item.path().string());
             std::ifstream in(item.path());
