@@ -149,11 +149,55 @@ void DivisionStep(LimbVector& x, LimbVector& y, Matrix* t) {
     y = std::move(r);
 }
 
-// (x, y) ← T·(x, y), made non-negative and ordered by changing the signs and order of T's rows.
-// Any unimodular T keeps the gcd; the signs and the order only matter for the steps after it.
-void ApplyMatrix(Matrix& t, LimbVector& x, LimbVector& y) {
-    Signed nx = Combine(t.t00, x.span(), false, t.t01, y.span(), false);
-    Signed ny = Combine(t.t10, x.span(), false, t.t11, y.span(), false);
+// high·2^shift + low for a non-negative high.
+Signed AddShifted(const LimbVector& high, std::size_t shift, Signed low) {
+    if (high.empty()) return low;
+    const LimbVector& l = low.magnitude;
+    const std::size_t limbs = shift / LimbBits, n = limbs + high.size() + 1, total = std::max(n, l.size()) + 1;
+    Signed r;
+    r.magnitude.resize_for_overwrite(total);
+    Limb* h = r.magnitude.data();
+    std::fill_n(h, limbs, Limb{0});
+    if (shift % LimbBits == 0) {
+        std::copy_n(high.data(), high.size(), h + limbs);
+        h[n - 1] = 0;
+    } else {
+        h[n - 1] = ShiftLeft(h + limbs, high.data(), high.size(), static_cast<unsigned>(shift % LimbBits));
+    }
+    std::fill(h + n, h + total, Limb{0});
+    const std::size_t hn = Trimmed(h, total);
+    if (!low.negative) {
+        Add(h, h, total, l.data(), l.size());  // the top limb stays free for the carry
+    } else if (Compare(h, hn, l.data(), l.size()) >= 0) {
+        Sub(h, h, hn, l.data(), l.size());
+    } else {
+        Sub(h, l.data(), l.size(), h, hn);
+        r.negative = true;
+    }
+    r.magnitude.trim();
+    if (r.magnitude.empty()) r.negative = false;
+    return r;
+}
+
+// x mod 2^bits.
+LimbVector LowBits(const LimbVector& x, std::size_t bits) {
+    const std::size_t limbs = std::min(x.size(), (bits + LimbBits - 1) / LimbBits);
+    LimbVector r(x.span().first(limbs));
+    if (limbs * LimbBits > bits && limbs == (bits + LimbBits - 1) / LimbBits)
+        r[limbs - 1] &= (Limb{1} << (bits % LimbBits)) - 1;
+    r.trim();
+    return r;
+}
+
+// (x, y) ← T·(x, y) where (xh, yh) = T·(x >> shift, y >> shift) is known already, so that only
+// the low bits take products. The results are made non-negative and ordered by changing the signs
+// and order of T's rows: any unimodular T keeps the gcd; the signs and the order only matter for
+// the steps after it.
+void ApplyMatrix(Matrix& t, LimbVector& x, LimbVector& y, std::size_t shift, const LimbVector& xh,
+                 const LimbVector& yh) {
+    const LimbVector xl = LowBits(x, shift), yl = LowBits(y, shift);
+    Signed nx = AddShifted(xh, shift, Combine(t.t00, xl.span(), false, t.t01, yl.span(), false));
+    Signed ny = AddShifted(yh, shift, Combine(t.t10, xl.span(), false, t.t11, yl.span(), false));
     if (nx.negative) {
         t.t00.negative = !t.t00.negative;
         t.t01.negative = !t.t01.negative;
@@ -309,7 +353,7 @@ void HalfReduce(LimbVector& x, LimbVector& y, Matrix* t) {
         LimbVector xh = ShiftedDown(x, shift), yh = ShiftedDown(y, shift);
         Matrix part;
         HalfReduce(xh, yh, &part);
-        ApplyMatrix(part, x, y);
+        ApplyMatrix(part, x, y, shift, xh, yh);
         if (t != nullptr) t->Premultiply(part.t00, part.t01, part.t10, part.t11);
     }
     while (!y.empty() && BitLength(y) > target) DivisionStep(x, y, t);
