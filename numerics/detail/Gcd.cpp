@@ -57,20 +57,51 @@ Cofactors LeadingDigitSteps(Limb xh, Limb yh) {
     return m;
 }
 
-// Applies the cofactors to the full numbers in place; both results are non-negative.
+// p − q − borrow for one limb; the borrow out replaces borrow.
+inline Limb SubBorrow(Limb p, Limb q, Limb& borrow) {
+    Limb d;
+    const Limb b1 = __builtin_sub_overflow(p, q, &d);
+    const Limb b2 = __builtin_sub_overflow(d, borrow, &d);
+    borrow = b1 | b2;
+    return d;
+}
+
+// x' = A·x − B·y and y' = D·y − C·x over n limbs (the differences the other way round when
+// Flipped), in place, for results known to be non-negative and to fit n limbs.
+template <bool Flipped>
+void ApplyMagnitudes(Limb* x, Limb* y, std::size_t n, Limb A, Limb B, Limb C, Limb D) {
+    Limb carryAx = 0, carryBy = 0, carryCx = 0, carryDy = 0, borrowX = 0, borrowY = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const DoubleLimb ax = static_cast<DoubleLimb>(A) * x[i] + carryAx;
+        const DoubleLimb by = static_cast<DoubleLimb>(B) * y[i] + carryBy;
+        const DoubleLimb cx = static_cast<DoubleLimb>(C) * x[i] + carryCx;
+        const DoubleLimb dy = static_cast<DoubleLimb>(D) * y[i] + carryDy;
+        carryAx = static_cast<Limb>(ax >> 64);
+        carryBy = static_cast<Limb>(by >> 64);
+        carryCx = static_cast<Limb>(cx >> 64);
+        carryDy = static_cast<Limb>(dy >> 64);
+        if (Flipped) {
+            x[i] = SubBorrow(static_cast<Limb>(by), static_cast<Limb>(ax), borrowX);
+            y[i] = SubBorrow(static_cast<Limb>(cx), static_cast<Limb>(dy), borrowY);
+        } else {
+            x[i] = SubBorrow(static_cast<Limb>(ax), static_cast<Limb>(by), borrowX);
+            y[i] = SubBorrow(static_cast<Limb>(dy), static_cast<Limb>(cx), borrowY);
+        }
+    }
+}
+
+Limb Magnitude(std::int64_t v) { return v < 0 ? 0 - static_cast<Limb>(v) : static_cast<Limb>(v); }
+
+// Applies the cofactors to the full numbers in place; both results are non-negative. Each row of
+// Euclid's cofactors has one entry of each sign, a and d share theirs.
 void Apply(LimbVector& x, LimbVector& y, const Cofactors& m) {
     const std::size_t n = x.size();
     y.resize(n);
-    SignedDoubleLimb carryX = 0, carryY = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const SignedDoubleLimb xi = x[i], yi = y[i];
-        carryX += m.a * xi + m.b * yi;
-        carryY += m.c * xi + m.d * yi;
-        x[i] = static_cast<Limb>(carryX);
-        y[i] = static_cast<Limb>(carryY);
-        carryX >>= 64;
-        carryY >>= 64;
-    }
+    const Limb A = Magnitude(m.a), B = Magnitude(m.b), C = Magnitude(m.c), D = Magnitude(m.d);
+    if (m.a >= 0 && m.d >= 0)
+        ApplyMagnitudes<false>(x.data(), y.data(), n, A, B, C, D);
+    else
+        ApplyMagnitudes<true>(x.data(), y.data(), n, A, B, C, D);
     x.trim();
     y.trim();
 }
@@ -127,12 +158,32 @@ struct Matrix {
         std::swap(t00, t10);
         std::swap(t01, t11);
     }
-    // T ← [[a, b], [c, d]]·T
-    void Premultiply(const Signed& a, const Signed& b, const Signed& c, const Signed& d) {
-        Signed r00 = Combine(a, t00, b, t10), r01 = Combine(a, t01, b, t11);
-        Signed r10 = Combine(c, t00, d, t10), r11 = Combine(c, t01, d, t11);
+    bool IsIdentity() const {
+        const auto isOne = [](const Signed& v) {
+            return !v.negative && v.magnitude.size() == 1 && v.magnitude[0] == 1;
+        };
+        return t01.magnitude.empty() && t10.magnitude.empty() && isOne(t00) && isOne(t11);
+    }
+    // T ← S·T
+    void Premultiply(Matrix&& s) {
+        if (s.IsIdentity()) return;
+        if (IsIdentity()) {
+            *this = std::move(s);
+            return;
+        }
+        Signed r00 = Combine(s.t00, t00, s.t01, t10), r01 = Combine(s.t00, t01, s.t01, t11);
+        Signed r10 = Combine(s.t10, t00, s.t11, t10), r11 = Combine(s.t10, t01, s.t11, t11);
         t00 = std::move(r00);
         t01 = std::move(r01);
+        t10 = std::move(r10);
+        t11 = std::move(r11);
+    }
+    // T ← [[0, 1], [1, −q]]·T for a division step's quotient q.
+    void PremultiplyQuotient(LimbVector&& q) {
+        const Signed negativeQ{std::move(q), true}, one = Small(1);
+        Signed r10 = Combine(one, t00, negativeQ, t10), r11 = Combine(one, t01, negativeQ, t11);
+        t00 = std::move(t10);
+        t01 = std::move(t11);
         t10 = std::move(r10);
         t11 = std::move(r11);
     }
@@ -144,7 +195,7 @@ bool Less(const LimbVector& x, const LimbVector& y) { return Compare(x.data(), x
 void DivisionStep(LimbVector& x, LimbVector& y, Matrix* t) {
     LimbVector q, r;
     DivRem(t != nullptr ? &q : nullptr, &r, x.span(), y.span());
-    if (t != nullptr) t->Premultiply(Signed{}, Small(1), Small(1), Signed{std::move(q), true});
+    if (t != nullptr) t->PremultiplyQuotient(std::move(q));
     x = std::move(y);
     y = std::move(r);
 }
@@ -214,17 +265,26 @@ void ApplyMatrix(Matrix& t, LimbVector& x, LimbVector& y, std::size_t shift, con
     }
 }
 
-// w = a·p + b·r for one-limb factors.
-void LinearCombination(LimbVector& w, const LimbVector& a, Limb p, const LimbVector& b, Limb r) {
-    const std::size_t n = std::max(a.size(), b.size()) + 2;
-    w.resize_for_overwrite(n);
-    std::fill(w.data(), w.data() + n, Limb{0});
-    if (!a.empty()) w[a.size()] = Mul1(w.data(), a.data(), a.size(), p);
-    if (!b.empty()) {
-        const Limb carry = AddMul1(w.data(), b.data(), b.size(), r);
-        Add1(w.data() + b.size(), w.data() + b.size(), n - b.size(), carry);
+// (u, v) ← (u·p + v·r, u·q + v·s) for one-limb factors with p + r and q + s at most 2^64, so that
+// each limb's sum and carry fit two limbs.
+void CombineColumns(LimbVector& u, LimbVector& v, Limb p, Limb q, Limb r, Limb s) {
+    const std::size_t n = std::max(u.size(), v.size());
+    u.resize(n + 1);
+    v.resize(n + 1);
+    Limb carryU = 0, carryV = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Limb ui = u[i], vi = v[i];
+        const DoubleLimb nu = static_cast<DoubleLimb>(ui) * p + static_cast<DoubleLimb>(vi) * r + carryU;
+        const DoubleLimb nv = static_cast<DoubleLimb>(ui) * q + static_cast<DoubleLimb>(vi) * s + carryV;
+        u[i] = static_cast<Limb>(nu);
+        v[i] = static_cast<Limb>(nv);
+        carryU = static_cast<Limb>(nu >> 64);
+        carryV = static_cast<Limb>(nv >> 64);
     }
-    w.trim();
+    u[n] = carryU;
+    v[n] = carryV;
+    u.trim();
+    v.trim();
 }
 
 // The non-negative matrix M of a run of Euclid's steps, (x, y) = M·(x', y'), grown in place by
@@ -238,12 +298,9 @@ public:
 
     // M ← M·[[p, q], [r, s]] for a factor of non-negative one-limb entries and the given determinant sign.
     void Multiply(Limb p, Limb q, Limb r, Limb s, bool negativeDeterminant) {
-        for (auto& row : m_) {
-            LinearCombination(scratch_[0], row[0], p, row[1], r);
-            LinearCombination(scratch_[1], row[0], q, row[1], s);
-            std::swap(row[0], scratch_[0]);
-            std::swap(row[1], scratch_[1]);
-        }
+        constexpr DoubleLimb Limit = DoubleLimb{1} << 64;
+        AC_ASSERT(DoubleLimb{p} + r <= Limit && DoubleLimb{q} + s <= Limit, "column factors too large");
+        for (auto& row : m_) CombineColumns(row[0], row[1], p, q, r, s);
         negativeDeterminant_ = negativeDeterminant_ != negativeDeterminant;
     }
     // A division step with quotient q: M ← M·[[q, 1], [1, 0]].
@@ -253,20 +310,19 @@ public:
             return;
         }
         for (auto& row : m_) {
-            Detail::Multiply(scratch_[0], row[0].span(), q.span());
-            scratch_[0].resize(std::max(scratch_[0].size(), row[1].size()) + 1);
-            Add(scratch_[0].data(), scratch_[0].data(), scratch_[0].size(), row[1].data(), row[1].size());
-            scratch_[0].trim();
+            Detail::Multiply(scratch_, row[0].span(), q.span());
+            scratch_.resize(std::max(scratch_.size(), row[1].size()) + 1);
+            Add(scratch_.data(), scratch_.data(), scratch_.size(), row[1].data(), row[1].size());
+            scratch_.trim();
             std::swap(row[1], row[0]);
-            std::swap(row[0], scratch_[0]);
+            std::swap(row[0], scratch_);
         }
         negativeDeterminant_ = !negativeDeterminant_;
     }
     // The inverse of Lehmer's cofactors m, (x', y') = m·(x, y): [[|d|, |b|], [|c|, |a|]].
     void MultiplyInverse(const Cofactors& m) {
-        const auto magnitude = [](std::int64_t v) { return v < 0 ? 0 - static_cast<Limb>(v) : static_cast<Limb>(v); };
         const bool negative = static_cast<SignedDoubleLimb>(m.a) * m.d < static_cast<SignedDoubleLimb>(m.b) * m.c;
-        Multiply(magnitude(m.d), magnitude(m.b), magnitude(m.c), magnitude(m.a), negative);
+        Multiply(Magnitude(m.d), Magnitude(m.b), Magnitude(m.c), Magnitude(m.a), negative);
     }
     void SwapColumns() {
         std::swap(m_[0][0], m_[0][1]);
@@ -282,7 +338,7 @@ public:
 
 private:
     LimbVector m_[2][2];
-    LimbVector scratch_[2];
+    LimbVector scratch_;
     bool negativeDeterminant_ = false;
 };
 
@@ -312,8 +368,7 @@ void LehmerReduce(LimbVector& x, LimbVector& y, std::size_t target, Matrix* t) {
         }
     }
     if (t == nullptr) return;
-    const Matrix run = std::move(steps).Inverse();
-    t->Premultiply(run.t00, run.t01, run.t10, run.t11);
+    t->Premultiply(std::move(steps).Inverse());
 }
 
 // x >> bits.
@@ -354,7 +409,7 @@ void HalfReduce(LimbVector& x, LimbVector& y, Matrix* t) {
         Matrix part;
         HalfReduce(xh, yh, &part);
         ApplyMatrix(part, x, y, shift, xh, yh);
-        if (t != nullptr) t->Premultiply(part.t00, part.t01, part.t10, part.t11);
+        if (t != nullptr) t->Premultiply(std::move(part));
     }
     while (!y.empty() && BitLength(y) > target) DivisionStep(x, y, t);
 }

@@ -7,9 +7,8 @@
 // its thresholds lie inside the step where it overtakes Toom-3 (2049 to 4096 limbs per operand:
 // transforms of 8192 elements). The unbalanced thresholds come from the same timing over shapes
 // of 6,000 to 100,000 by 150 to 2,900 limbs. The half-gcd threshold comes from the gcd of random
-// operands of 10,000, 100,000 and 1,000,000 digits as ratios to GMP at thresholds of 80 to 1200 limbs
-// (medians of three runs on a loaded machine): Lehmer's algorithm still wins at 520 limbs (1.9
-// against 2.8), 150 to 600 were level at 100,000 digits (3.6 to 4.2), 1200 lost there (5.4). Division by a Newton
+// operands of 30,000 and 100,000 digits as ratios to GMP (means of five runs, core 14, loaded machine):
+// 200 limbs 2.62 / 2.81, 350 limbs 2.57 / 2.78, 600 limbs 2.78 / 2.76, 1000 limbs 4.44 / 3.70. Division by a Newton
 // reciprocal against Burnikel–Ziegler, as ratios to GMP on the same loaded machine: at 5,200 divisor limbs (2n ÷ n of
 // 100,000 digits) the reciprocal lost (5.1 against 3.5), at 52,000 limbs the two were level for division (3.7, 3.4) and
 // the reciprocal won for decimal text of 1,000,000 digits (3.4 against 4.2), whose divisions reach 26,000 limbs.
@@ -33,6 +32,6 @@ constexpr std::size_t NewtonDivideThreshold = 6000;   // divisor limbs: by Newto
 constexpr std::size_t ReciprocalBaseThreshold = 500;  // limbs: reciprocals by long division up to here
 constexpr std::size_t ToDigitsThreshold = 24;         // limbs: divide and conquer by cached powers from here
 constexpr std::size_t FromDigitsThreshold = 1200;     // decimal digits (scaled for other radices)
-constexpr std::size_t HalfGcdThreshold = 600;         // limbs of the larger operand: half-gcd from here
+constexpr std::size_t HalfGcdThreshold = 350;         // limbs of the larger operand: half-gcd from here
 
 }  // namespace Mervane::Numerics::Detail

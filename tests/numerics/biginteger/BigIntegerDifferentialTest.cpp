@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numerics/BigInteger.h"
+#include "numerics/detail/Thresholds.h"
 #include "tests/numerics/biginteger/GmpPeer.h"
 
 namespace Mervane::Numerics {
@@ -283,18 +284,22 @@ TEST(BigIntegerDifferential, QuotientsAroundTheNewtonThresholdMatchGmp) {
     }
 }
 
+void CheckGcd(const Mpz& a, const Mpz& b, const char* kind) {
+    Mpz expected;
+    mpz_gcd(expected.get(), a.get(), b.get());
+    ASSERT_EQ(BigInteger::GreatestCommonDivisor(ToBigInteger(a), ToBigInteger(b)), ToBigInteger(expected))
+        << kind << " of " << mpz_size(a.get()) << " and " << mpz_size(b.get()) << " limbs";
+}
+
 // The half-gcd takes over from Lehmer's algorithm at HalfGcdThreshold limbs: operands just below,
 // at and above it, with large common factors, Euclid's worst case (consecutive Fibonacci numbers),
 // multiples and very unequal lengths.
 TEST(BigIntegerDifferential, GreatestCommonDivisorsAroundTheHalfGcdThresholdMatchGmp) {
+    using Detail::HalfGcdThreshold;
     std::mt19937_64 random(11);
-    const auto check = [](const Mpz& a, const Mpz& b, const char* kind) {
-        Mpz expected;
-        mpz_gcd(expected.get(), a.get(), b.get());
-        ASSERT_EQ(BigInteger::GreatestCommonDivisor(ToBigInteger(a), ToBigInteger(b)), ToBigInteger(expected))
-            << kind << " of " << mpz_size(a.get()) << " and " << mpz_size(b.get()) << " limbs";
-    };
-    for (const std::size_t limbs : {599u, 600u, 601u, 602u, 1201u, 2500u}) {
+    const auto check = CheckGcd;
+    for (const std::size_t limbs : {HalfGcdThreshold - 1, HalfGcdThreshold, HalfGcdThreshold + 1, HalfGcdThreshold + 2,
+                                    2 * HalfGcdThreshold + 1, 2500ul}) {
         const Mpz a = RandomLimbs(random, limbs), b = RandomLimbs(random, limbs);
         check(a, b, "random");
         for (const std::size_t factorLimbs : {std::size_t{1}, limbs / 3, limbs - 2}) {
@@ -313,6 +318,36 @@ TEST(BigIntegerDifferential, GreatestCommonDivisorsAroundTheHalfGcdThresholdMatc
         Mpz fibonacci, previous;
         mpz_fib2_ui(fibonacci.get(), previous.get(), limbs * 64 * 100 / 69);
         check(fibonacci, previous, "consecutive Fibonacci numbers");
+    }
+}
+
+// Limbs of runs of zero bits, one bits and random bits, the top limb nonzero.
+Mpz PatternedLimbs(std::mt19937_64& random, std::size_t limbs) {
+    std::vector<std::uint64_t> data(limbs);
+    for (std::size_t i = 0; i < limbs;) {
+        const std::size_t run = std::min<std::size_t>(limbs - i, 1 + random() % 40);
+        const int kind = static_cast<int>(random() % 3);
+        for (std::size_t j = 0; j < run; ++j, ++i) data[i] = kind == 0 ? 0 : kind == 1 ? ~std::uint64_t{0} : random();
+    }
+    data.front() |= std::uint64_t{1} << 63;
+    Mpz x;
+    mpz_import(x.get(), limbs, 1, sizeof(std::uint64_t), 0, 0, data.data());
+    return x;
+}
+
+// The half-gcd's recursion at random sizes of one to sixteen thresholds, on operands with runs of
+// zero and one bits, where the signed sums of its matrix products cancel and borrow.
+TEST(BigIntegerDifferential, GreatestCommonDivisorsOfPatternedOperandsMatchGmp) {
+    std::mt19937_64 random(14);
+    for (int round = 0; round < 24; ++round) {
+        const std::size_t limbs = Detail::HalfGcdThreshold * (1 + random() % 16) + random() % 64;
+        const Mpz a = PatternedLimbs(random, limbs), b = PatternedLimbs(random, limbs - random() % 3);
+        CheckGcd(a, b, "patterned");
+        const Mpz g = PatternedLimbs(random, 1 + random() % limbs);
+        Mpz x, y;
+        mpz_mul(x.get(), a.get(), g.get());
+        mpz_mul(y.get(), b.get(), g.get());
+        CheckGcd(x, y, "patterned with a common factor");
     }
 }
 
