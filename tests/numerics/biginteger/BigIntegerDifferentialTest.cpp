@@ -351,5 +351,26 @@ TEST(BigIntegerDifferential, GreatestCommonDivisorsOfPatternedOperandsMatchGmp) 
     }
 }
 
+// Radix conversion divides and multiplies by chunk powers without their low zero limbs (radices with
+// a factor two have them): long numbers with runs of zero and one bits, in radices with and without.
+TEST(BigIntegerDifferential, TextOfLongPatternedNumbersMatchesGmp) {
+    std::mt19937_64 random(16);
+    for (const int radix : {10, 12, 3, 36}) {
+        for (const std::size_t limbs : {30u, 700u, 3100u}) {
+            const Mpz a = PatternedLimbs(random, limbs);
+            const BigInteger x = ToBigInteger(a);
+            const std::string text = Upper(a.ToString(radix));
+            ASSERT_EQ(x.ToString(radix), text) << "radix " << radix << ", " << limbs << " limbs";
+            ASSERT_EQ(BigInteger::Parse(text, radix), x) << "radix " << radix << ", " << limbs << " limbs";
+            std::string zeros = text;
+            std::fill(zeros.begin() + zeros.size() / 3, zeros.begin() + zeros.size() * 9 / 10, '0');
+            Mpz expected;
+            mpz_set_str(expected.get(), zeros.c_str(), radix);
+            ASSERT_EQ(BigInteger::Parse(zeros, radix), ToBigInteger(expected)) << "radix " << radix << " with zeros";
+            ASSERT_EQ(ToBigInteger(expected).ToString(radix), zeros) << "radix " << radix << " with zeros";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Mervane::Numerics
