@@ -57,6 +57,63 @@ Cofactors LeadingDigitSteps(Limb xh, Limb yh) {
     return m;
 }
 
+// Bits [pos, pos + 128) of x; bits beyond x are zero.
+DoubleLimb DoubleBitsAt(const LimbVector& x, std::size_t pos) {
+    const std::size_t limb = pos / LimbBits;
+    const unsigned offset = pos % LimbBits;
+    const auto at = [&x](std::size_t i) { return i < x.size() ? x[i] : Limb{0}; };
+    Limb low = at(limb), high = at(limb + 1);
+    if (offset != 0) {
+        low = (low >> offset) | (high << (LimbBits - offset));
+        high = (high >> offset) | (at(limb + 2) << (LimbBits - offset));
+    }
+    return (static_cast<DoubleLimb>(high) << 64) | low;
+}
+
+// Remainders of Euclid's steps on 128 leading bits stay at least this large: the cofactors stay below
+// 2^62 (|cofactor| ≤ 2^128 / previous remainder) and so below the remainders, and the full numbers
+// reduced by them stay positive.
+constexpr DoubleLimb DoubleDigitFloor = DoubleLimb{1} << 66;
+
+// Euclid's algorithm on the leading 128 bits xh ≥ yh of two numbers for as long as the remainders stay
+// at least DoubleDigitFloor, and while yh is above stop (a step may end below it).
+Cofactors DoubleDigitSteps(DoubleLimb xh, DoubleLimb yh, DoubleLimb stop) {
+    Cofactors m;
+    while (yh > stop) {
+        const DoubleLimb difference = xh - yh;
+        const DoubleLimb q = difference < yh ? 1 : xh / yh;
+        const DoubleLimb remainder = difference < yh ? difference : xh - q * yh;
+        if (remainder < DoubleDigitFloor) break;
+        const auto sq = static_cast<std::int64_t>(q);  // below 2^62, as the cofactors
+        const std::int64_t a = m.c, b = m.d;
+        m.c = m.a - sq * m.c;
+        m.d = m.b - sq * m.d;
+        m.a = a;
+        m.b = b;
+        xh = yh;
+        yh = remainder;
+    }
+    return m;
+}
+
+// The cofactors of a run of Euclid's steps on the leading bits of x ≥ y that brings y towards `target`
+// bits; the identity when the leading bits give none.
+Cofactors LeadingSteps(const LimbVector& x, const LimbVector& y, std::size_t target) {
+    const std::size_t bits = BitLength(x), gap = bits - BitLength(y);
+    if (bits >= 2 * LimbBits && gap < 60) {
+        const std::size_t pos = bits - 2 * LimbBits;
+        const DoubleLimb stop = target <= pos                 ? 0
+                                : target - pos < 2 * LimbBits ? DoubleLimb{1} << (target - pos)
+                                                              : ~DoubleLimb{0};
+        return DoubleDigitSteps(DoubleBitsAt(x, pos), DoubleBitsAt(y, pos), stop);
+    }
+    if (bits >= LeadingBits && gap <= 32) {
+        const std::size_t pos = bits - LeadingBits;
+        return LeadingDigitSteps(BitsAt(x, pos), BitsAt(y, pos));
+    }
+    return Cofactors{};
+}
+
 // p − q − borrow for one limb; the borrow out replaces borrow.
 inline Limb SubBorrow(Limb p, Limb q, Limb& borrow) {
     Limb d;
@@ -67,9 +124,9 @@ inline Limb SubBorrow(Limb p, Limb q, Limb& borrow) {
 }
 
 // x' = A·x − B·y and y' = D·y − C·x over n limbs (the differences the other way round when
-// Flipped), in place, for results known to be non-negative and to fit n limbs.
+// Flipped), in place, for results known to be non-negative and to fit n limbs; false if they do not.
 template <bool Flipped>
-void ApplyMagnitudes(Limb* x, Limb* y, std::size_t n, Limb A, Limb B, Limb C, Limb D) {
+bool ApplyMagnitudes(Limb* x, Limb* y, std::size_t n, Limb A, Limb B, Limb C, Limb D) {
     Limb carryAx = 0, carryBy = 0, carryCx = 0, carryDy = 0, borrowX = 0, borrowY = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const DoubleLimb ax = static_cast<DoubleLimb>(A) * x[i] + carryAx;
@@ -88,6 +145,8 @@ void ApplyMagnitudes(Limb* x, Limb* y, std::size_t n, Limb A, Limb B, Limb C, Li
             y[i] = SubBorrow(static_cast<Limb>(dy), static_cast<Limb>(cx), borrowY);
         }
     }
+    if (Flipped) return carryBy == carryAx + borrowX && carryCx == carryDy + borrowY;
+    return carryAx == carryBy + borrowX && carryDy == carryCx + borrowY;
 }
 
 Limb Magnitude(std::int64_t v) { return v < 0 ? 0 - static_cast<Limb>(v) : static_cast<Limb>(v); }
@@ -98,10 +157,9 @@ void Apply(LimbVector& x, LimbVector& y, const Cofactors& m) {
     const std::size_t n = x.size();
     y.resize(n);
     const Limb A = Magnitude(m.a), B = Magnitude(m.b), C = Magnitude(m.c), D = Magnitude(m.d);
-    if (m.a >= 0 && m.d >= 0)
-        ApplyMagnitudes<false>(x.data(), y.data(), n, A, B, C, D);
-    else
-        ApplyMagnitudes<true>(x.data(), y.data(), n, A, B, C, D);
+    [[maybe_unused]] const bool fits = m.a >= 0 && m.d >= 0 ? ApplyMagnitudes<false>(x.data(), y.data(), n, A, B, C, D)
+                                                            : ApplyMagnitudes<true>(x.data(), y.data(), n, A, B, C, D);
+    AC_ASSERT(fits, "cofactors that do not reduce the numbers");
     x.trim();
     y.trim();
 }
@@ -347,13 +405,9 @@ void LehmerReduce(LimbVector& x, LimbVector& y, std::size_t target, Matrix* t) {
     EuclidMatrix steps;
     LimbVector q, r;
     while (!y.empty() && BitLength(y) > target) {
-        const std::size_t bits = BitLength(x);
-        Cofactors m;
-        if (bits >= LeadingBits && bits - BitLength(y) <= 32) {
-            const std::size_t pos = bits - LeadingBits;
-            m = LeadingDigitSteps(BitsAt(x, pos), BitsAt(y, pos));
-        }
+        const Cofactors m = LeadingSteps(x, y, target);
         if (m.b == 0) {
+            // No certain quotient from the leading bits: one full division step.
             DivRem(t != nullptr ? &q : nullptr, &r, x.span(), y.span());
             if (t != nullptr) steps.MultiplyQuotient(q);
             std::swap(x, y);
@@ -417,7 +471,7 @@ void HalfReduce(LimbVector& x, LimbVector& y, Matrix* t) {
 }  // namespace
 
 void Gcd(LimbVector& result, std::span<const Limb> a, std::span<const Limb> b) {
-    LimbVector x(a), y(b), remainder;
+    LimbVector x(a), y(b);
     if (Compare(x.data(), x.size(), y.data(), y.size()) < 0) std::swap(x, y);
     // Half-gcd reductions, each followed by a division step so that every round makes progress.
     while (y.size() >= HalfGcdThreshold) {
@@ -426,23 +480,7 @@ void Gcd(LimbVector& result, std::span<const Limb> a, std::span<const Limb> b) {
         DivisionStep(x, y, nullptr);
         if (y.empty()) break;
     }
-    while (y.size() > 1) {
-        const std::size_t bits = BitLength(x);
-        Cofactors m;
-        if (bits - BitLength(y) <= 32) {
-            const std::size_t pos = bits - LeadingBits;
-            m = LeadingDigitSteps(BitsAt(x, pos), BitsAt(y, pos));
-        }
-        if (m.b == 0) {
-            // No certain quotient from the leading digits: one full division step.
-            DivRem(nullptr, &remainder, x.span(), y.span());
-            std::swap(x, y);
-            std::swap(y, remainder);
-            continue;
-        }
-        Apply(x, y, m);
-        if (Compare(x.data(), x.size(), y.data(), y.size()) < 0) std::swap(x, y);
-    }
+    LehmerReduce(x, y, LimbBits, nullptr);
     if (y.size() == 1) {
         const Limb g = std::gcd(y[0], Mod1(x.data(), x.size(), y[0]));
         x.resize_for_overwrite(1);

@@ -351,6 +351,32 @@ TEST(BigIntegerDifferential, GreatestCommonDivisorsOfPatternedOperandsMatchGmp) 
     }
 }
 
+// Lehmer's steps take Euclid's quotients from leading bits: numbers built from chosen quotients (of 1 to
+// 130 bits) and a common factor, so that the steps meet quotients near every bound of
+// the leading bits.
+TEST(BigIntegerDifferential, GreatestCommonDivisorsOfChosenQuotientsMatchGmp) {
+    std::mt19937_64 random(17);
+    for (int round = 0; round < 40; ++round) {
+        const unsigned maxBits = std::array{2u, 33u, 62u, 66u, 130u}[static_cast<std::size_t>(round % 5)];
+        const std::size_t count = 20 + random() % (round < 20 ? 200 : 3000);
+        Mpz x, y;
+        mpz_set_ui(x.get(), 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned bits = 1 + static_cast<unsigned>(random() % maxBits);
+            Mpz q = RandomLimbs(random, (bits + 63) / 64);
+            mpz_tdiv_r_2exp(q.get(), q.get(), bits);
+            mpz_add_ui(q.get(), q.get(), 1);
+            mpz_addmul(y.get(), q.get(), x.get());
+            mpz_swap(x.get(), y.get());
+        }
+        CheckGcd(x, y, "chosen quotients");
+        const Mpz g = RandomLimbs(random, 1 + random() % 50);
+        mpz_mul(x.get(), x.get(), g.get());
+        mpz_mul(y.get(), y.get(), g.get());
+        CheckGcd(x, y, "chosen quotients with a common factor");
+    }
+}
+
 // Radix conversion divides and multiplies by chunk powers without their low zero limbs (radices with
 // a factor two have them): long numbers with runs of zero and one bits, in radices with and without.
 TEST(BigIntegerDifferential, TextOfLongPatternedNumbersMatchesGmp) {
