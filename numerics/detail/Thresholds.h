@@ -7,8 +7,9 @@
 // its thresholds lie inside the step where it overtakes Toom-3 (2049 to 4096 limbs per operand:
 // transforms of 8192 elements). The unbalanced thresholds come from the same timing over shapes
 // of 6,000 to 100,000 by 150 to 2,900 limbs. The half-gcd threshold comes from the gcd of random
-// operands of 30,000 and 100,000 digits as ratios to GMP (means of five runs, core 14, loaded machine):
-// 200 limbs 2.62 / 2.81, 350 limbs 2.57 / 2.78, 600 limbs 2.78 / 2.76, 1000 limbs 4.44 / 3.70. Division by a Newton
+// operands of 10,000, 30,000 and 100,000 digits as ratios to GMP (medians of seven runs, core 14, loaded
+// machine, Lehmer's steps on 128 leading bits): 250 limbs 2.17 / 2.43 / 2.81, 350 limbs 1.92 / 2.38 / 2.60,
+// 500 limbs 1.94 / 2.36 / 2.67, 800 limbs 1.85 / 2.50 / 2.71: level from 350 to 800. Division by a Newton
 // reciprocal against Burnikel–Ziegler, as ratios to GMP on the same loaded machine: at 5,200 divisor limbs (2n ÷ n of
 // 100,000 digits) the reciprocal lost (5.1 against 3.5), at 52,000 limbs the two were level for division (3.7, 3.4) and
 // the reciprocal won for decimal text of 1,000,000 digits (3.4 against 4.2), whose divisions reach 26,000 limbs.
