@@ -223,8 +223,12 @@ Mpz RandomLimbs(std::mt19937_64& random, std::size_t limbs) {
 // FromDigitsThreshold digits (parsing): sizes just below, at and above both, and their doubles,
 // with runs of zeros that the recursion must pad.
 TEST(BigIntegerDifferential, DecimalTextAroundTheRadixThresholdsMatchesGmp) {
+    using Detail::FromDigitsThreshold;
+    using Detail::ToDigitsThreshold;
     std::mt19937_64 random(13);
-    for (const std::size_t limbs : {23u, 24u, 25u, 47u, 48u, 49u, 1000u, 1001u}) {
+    for (const std::size_t limbs :
+         {ToDigitsThreshold - 1, ToDigitsThreshold, ToDigitsThreshold + 1, 2 * ToDigitsThreshold - 1,
+          2 * ToDigitsThreshold, 2 * ToDigitsThreshold + 1, std::size_t{1000}, std::size_t{1001}}) {
         const Mpz a = RandomLimbs(random, limbs);
         ASSERT_EQ(ToBigInteger(a).ToString(), a.ToString(10)) << limbs << " limbs";
         Mpz padded, power;
@@ -233,7 +237,9 @@ TEST(BigIntegerDifferential, DecimalTextAroundTheRadixThresholdsMatchesGmp) {
         mpz_add_ui(padded.get(), padded.get(), 7);
         ASSERT_EQ(ToBigInteger(padded).ToString(), padded.ToString(10)) << limbs << " limbs with zeros";
     }
-    for (const std::size_t digits : {1199u, 1200u, 1201u, 2399u, 2400u, 2401u, 38000u}) {
+    for (const std::size_t digits :
+         {FromDigitsThreshold - 1, FromDigitsThreshold, FromDigitsThreshold + 1, 2 * FromDigitsThreshold - 1,
+          2 * FromDigitsThreshold, 2 * FromDigitsThreshold + 1, std::size_t{38000}}) {
         std::string text(digits, '0');
         for (char& c : text) c = static_cast<char>('0' + random() % 10);
         text[0] = '9';
