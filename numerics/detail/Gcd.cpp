@@ -440,8 +440,9 @@ LimbVector ShiftedDown(const LimbVector& x, std::size_t bits) {
 }
 
 // Bits kept above half of x's length, so that the cofactors stay below the remainders and the
-// matrix of the leading bits carries over to the whole numbers.
-constexpr std::size_t HalfGcdMargin = 64;
+// matrix of the leading bits carries over to the whole numbers. Timed against GMP at 10,000 to
+// 100,000 digits, 16 and 32 bits were level and 5 to 10 % faster than 48 and 64.
+constexpr std::size_t HalfGcdMargin = 32;
 
 // Reduces x ≥ y until y has about half of x's bits (with the margin), by two recursive reductions
 // of leading parts whose matrices are applied to the whole numbers (Schönhage's half-gcd). Records
