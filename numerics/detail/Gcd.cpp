@@ -57,20 +57,109 @@ Cofactors LeadingDigitSteps(Limb xh, Limb yh) {
     return m;
 }
 
-// Applies the cofactors to the full numbers in place; both results are non-negative.
+// Bits [pos, pos + 128) of x; bits beyond x are zero.
+DoubleLimb DoubleBitsAt(const LimbVector& x, std::size_t pos) {
+    const std::size_t limb = pos / LimbBits;
+    const unsigned offset = pos % LimbBits;
+    const auto at = [&x](std::size_t i) { return i < x.size() ? x[i] : Limb{0}; };
+    Limb low = at(limb), high = at(limb + 1);
+    if (offset != 0) {
+        low = (low >> offset) | (high << (LimbBits - offset));
+        high = (high >> offset) | (at(limb + 2) << (LimbBits - offset));
+    }
+    return (static_cast<DoubleLimb>(high) << 64) | low;
+}
+
+// Remainders of Euclid's steps on 128 leading bits stay at least this large: the cofactors stay below
+// 2^62 (|cofactor| ≤ 2^128 / previous remainder) and so below the remainders, and the full numbers
+// reduced by them stay positive.
+constexpr DoubleLimb DoubleDigitFloor = DoubleLimb{1} << 66;
+
+// Euclid's algorithm on the leading 128 bits xh ≥ yh of two numbers for as long as the remainders stay
+// at least DoubleDigitFloor, and while yh is above stop (a step may end below it).
+Cofactors DoubleDigitSteps(DoubleLimb xh, DoubleLimb yh, DoubleLimb stop) {
+    Cofactors m;
+    while (yh > stop) {
+        const DoubleLimb difference = xh - yh;
+        const DoubleLimb q = difference < yh ? 1 : xh / yh;
+        const DoubleLimb remainder = difference < yh ? difference : xh - q * yh;
+        if (remainder < DoubleDigitFloor) break;
+        const auto sq = static_cast<std::int64_t>(q);  // below 2^62, as the cofactors
+        const std::int64_t a = m.c, b = m.d;
+        m.c = m.a - sq * m.c;
+        m.d = m.b - sq * m.d;
+        m.a = a;
+        m.b = b;
+        xh = yh;
+        yh = remainder;
+    }
+    return m;
+}
+
+// The cofactors of a run of Euclid's steps on the leading bits of x ≥ y that brings y towards `target`
+// bits; the identity when the leading bits give none.
+Cofactors LeadingSteps(const LimbVector& x, const LimbVector& y, std::size_t target) {
+    const std::size_t bits = BitLength(x), gap = bits - BitLength(y);
+    if (bits >= 2 * LimbBits && gap < 60) {
+        const std::size_t pos = bits - 2 * LimbBits;
+        const DoubleLimb stop = target <= pos                 ? 0
+                                : target - pos < 2 * LimbBits ? DoubleLimb{1} << (target - pos)
+                                                              : ~DoubleLimb{0};
+        return DoubleDigitSteps(DoubleBitsAt(x, pos), DoubleBitsAt(y, pos), stop);
+    }
+    if (bits >= LeadingBits && gap <= 32) {
+        const std::size_t pos = bits - LeadingBits;
+        return LeadingDigitSteps(BitsAt(x, pos), BitsAt(y, pos));
+    }
+    return Cofactors{};
+}
+
+// p − q − borrow for one limb; the borrow out replaces borrow.
+inline Limb SubBorrow(Limb p, Limb q, Limb& borrow) {
+    Limb d;
+    const Limb b1 = __builtin_sub_overflow(p, q, &d);
+    const Limb b2 = __builtin_sub_overflow(d, borrow, &d);
+    borrow = b1 | b2;
+    return d;
+}
+
+// x' = A·x − B·y and y' = D·y − C·x over n limbs (the differences the other way round when
+// Flipped), in place, for results known to be non-negative and to fit n limbs; false if they do not.
+template <bool Flipped>
+bool ApplyMagnitudes(Limb* x, Limb* y, std::size_t n, Limb A, Limb B, Limb C, Limb D) {
+    Limb carryAx = 0, carryBy = 0, carryCx = 0, carryDy = 0, borrowX = 0, borrowY = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const DoubleLimb ax = static_cast<DoubleLimb>(A) * x[i] + carryAx;
+        const DoubleLimb by = static_cast<DoubleLimb>(B) * y[i] + carryBy;
+        const DoubleLimb cx = static_cast<DoubleLimb>(C) * x[i] + carryCx;
+        const DoubleLimb dy = static_cast<DoubleLimb>(D) * y[i] + carryDy;
+        carryAx = static_cast<Limb>(ax >> 64);
+        carryBy = static_cast<Limb>(by >> 64);
+        carryCx = static_cast<Limb>(cx >> 64);
+        carryDy = static_cast<Limb>(dy >> 64);
+        if (Flipped) {
+            x[i] = SubBorrow(static_cast<Limb>(by), static_cast<Limb>(ax), borrowX);
+            y[i] = SubBorrow(static_cast<Limb>(cx), static_cast<Limb>(dy), borrowY);
+        } else {
+            x[i] = SubBorrow(static_cast<Limb>(ax), static_cast<Limb>(by), borrowX);
+            y[i] = SubBorrow(static_cast<Limb>(dy), static_cast<Limb>(cx), borrowY);
+        }
+    }
+    if (Flipped) return carryBy == carryAx + borrowX && carryCx == carryDy + borrowY;
+    return carryAx == carryBy + borrowX && carryDy == carryCx + borrowY;
+}
+
+Limb Magnitude(std::int64_t v) { return v < 0 ? 0 - static_cast<Limb>(v) : static_cast<Limb>(v); }
+
+// Applies the cofactors to the full numbers in place; both results are non-negative. Each row of
+// Euclid's cofactors has one entry of each sign, a and d share theirs.
 void Apply(LimbVector& x, LimbVector& y, const Cofactors& m) {
     const std::size_t n = x.size();
     y.resize(n);
-    SignedDoubleLimb carryX = 0, carryY = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const SignedDoubleLimb xi = x[i], yi = y[i];
-        carryX += m.a * xi + m.b * yi;
-        carryY += m.c * xi + m.d * yi;
-        x[i] = static_cast<Limb>(carryX);
-        y[i] = static_cast<Limb>(carryY);
-        carryX >>= 64;
-        carryY >>= 64;
-    }
+    const Limb A = Magnitude(m.a), B = Magnitude(m.b), C = Magnitude(m.c), D = Magnitude(m.d);
+    [[maybe_unused]] const bool fits = m.a >= 0 && m.d >= 0 ? ApplyMagnitudes<false>(x.data(), y.data(), n, A, B, C, D)
+                                                            : ApplyMagnitudes<true>(x.data(), y.data(), n, A, B, C, D);
+    AC_ASSERT(fits, "cofactors that do not reduce the numbers");
     x.trim();
     y.trim();
 }
@@ -127,12 +216,32 @@ struct Matrix {
         std::swap(t00, t10);
         std::swap(t01, t11);
     }
-    // T ← [[a, b], [c, d]]·T
-    void Premultiply(const Signed& a, const Signed& b, const Signed& c, const Signed& d) {
-        Signed r00 = Combine(a, t00, b, t10), r01 = Combine(a, t01, b, t11);
-        Signed r10 = Combine(c, t00, d, t10), r11 = Combine(c, t01, d, t11);
+    bool IsIdentity() const {
+        const auto isOne = [](const Signed& v) {
+            return !v.negative && v.magnitude.size() == 1 && v.magnitude[0] == 1;
+        };
+        return t01.magnitude.empty() && t10.magnitude.empty() && isOne(t00) && isOne(t11);
+    }
+    // T ← S·T
+    void Premultiply(Matrix&& s) {
+        if (s.IsIdentity()) return;
+        if (IsIdentity()) {
+            *this = std::move(s);
+            return;
+        }
+        Signed r00 = Combine(s.t00, t00, s.t01, t10), r01 = Combine(s.t00, t01, s.t01, t11);
+        Signed r10 = Combine(s.t10, t00, s.t11, t10), r11 = Combine(s.t10, t01, s.t11, t11);
         t00 = std::move(r00);
         t01 = std::move(r01);
+        t10 = std::move(r10);
+        t11 = std::move(r11);
+    }
+    // T ← [[0, 1], [1, −q]]·T for a division step's quotient q.
+    void PremultiplyQuotient(LimbVector&& q) {
+        const Signed negativeQ{std::move(q), true}, one = Small(1);
+        Signed r10 = Combine(one, t00, negativeQ, t10), r11 = Combine(one, t01, negativeQ, t11);
+        t00 = std::move(t10);
+        t01 = std::move(t11);
         t10 = std::move(r10);
         t11 = std::move(r11);
     }
@@ -144,16 +253,60 @@ bool Less(const LimbVector& x, const LimbVector& y) { return Compare(x.data(), x
 void DivisionStep(LimbVector& x, LimbVector& y, Matrix* t) {
     LimbVector q, r;
     DivRem(t != nullptr ? &q : nullptr, &r, x.span(), y.span());
-    if (t != nullptr) t->Premultiply(Signed{}, Small(1), Small(1), Signed{std::move(q), true});
+    if (t != nullptr) t->PremultiplyQuotient(std::move(q));
     x = std::move(y);
     y = std::move(r);
 }
 
-// (x, y) ← T·(x, y), made non-negative and ordered by changing the signs and order of T's rows.
-// Any unimodular T keeps the gcd; the signs and the order only matter for the steps after it.
-void ApplyMatrix(Matrix& t, LimbVector& x, LimbVector& y) {
-    Signed nx = Combine(t.t00, x.span(), false, t.t01, y.span(), false);
-    Signed ny = Combine(t.t10, x.span(), false, t.t11, y.span(), false);
+// high·2^shift + low for a non-negative high.
+Signed AddShifted(const LimbVector& high, std::size_t shift, Signed low) {
+    if (high.empty()) return low;
+    const LimbVector& l = low.magnitude;
+    const std::size_t limbs = shift / LimbBits, n = limbs + high.size() + 1, total = std::max(n, l.size()) + 1;
+    Signed r;
+    r.magnitude.resize_for_overwrite(total);
+    Limb* h = r.magnitude.data();
+    std::fill_n(h, limbs, Limb{0});
+    if (shift % LimbBits == 0) {
+        std::copy_n(high.data(), high.size(), h + limbs);
+        h[n - 1] = 0;
+    } else {
+        h[n - 1] = ShiftLeft(h + limbs, high.data(), high.size(), static_cast<unsigned>(shift % LimbBits));
+    }
+    std::fill(h + n, h + total, Limb{0});
+    const std::size_t hn = Trimmed(h, total);
+    if (!low.negative) {
+        Add(h, h, total, l.data(), l.size());  // the top limb stays free for the carry
+    } else if (Compare(h, hn, l.data(), l.size()) >= 0) {
+        Sub(h, h, hn, l.data(), l.size());
+    } else {
+        Sub(h, l.data(), l.size(), h, hn);
+        r.negative = true;
+    }
+    r.magnitude.trim();
+    if (r.magnitude.empty()) r.negative = false;
+    return r;
+}
+
+// x mod 2^bits.
+LimbVector LowBits(const LimbVector& x, std::size_t bits) {
+    const std::size_t limbs = std::min(x.size(), (bits + LimbBits - 1) / LimbBits);
+    LimbVector r(x.span().first(limbs));
+    if (limbs * LimbBits > bits && limbs == (bits + LimbBits - 1) / LimbBits)
+        r[limbs - 1] &= (Limb{1} << (bits % LimbBits)) - 1;
+    r.trim();
+    return r;
+}
+
+// (x, y) ← T·(x, y) where (xh, yh) = T·(x >> shift, y >> shift) is known already, so that only
+// the low bits take products. The results are made non-negative and ordered by changing the signs
+// and order of T's rows: any unimodular T keeps the gcd; the signs and the order only matter for
+// the steps after it.
+void ApplyMatrix(Matrix& t, LimbVector& x, LimbVector& y, std::size_t shift, const LimbVector& xh,
+                 const LimbVector& yh) {
+    const LimbVector xl = LowBits(x, shift), yl = LowBits(y, shift);
+    Signed nx = AddShifted(xh, shift, Combine(t.t00, xl.span(), false, t.t01, yl.span(), false));
+    Signed ny = AddShifted(yh, shift, Combine(t.t10, xl.span(), false, t.t11, yl.span(), false));
     if (nx.negative) {
         t.t00.negative = !t.t00.negative;
         t.t01.negative = !t.t01.negative;
@@ -170,17 +323,26 @@ void ApplyMatrix(Matrix& t, LimbVector& x, LimbVector& y) {
     }
 }
 
-// w = a·p + b·r for one-limb factors.
-void LinearCombination(LimbVector& w, const LimbVector& a, Limb p, const LimbVector& b, Limb r) {
-    const std::size_t n = std::max(a.size(), b.size()) + 2;
-    w.resize_for_overwrite(n);
-    std::fill(w.data(), w.data() + n, Limb{0});
-    if (!a.empty()) w[a.size()] = Mul1(w.data(), a.data(), a.size(), p);
-    if (!b.empty()) {
-        const Limb carry = AddMul1(w.data(), b.data(), b.size(), r);
-        Add1(w.data() + b.size(), w.data() + b.size(), n - b.size(), carry);
+// (u, v) ← (u·p + v·r, u·q + v·s) for one-limb factors with p + r and q + s at most 2^64, so that
+// each limb's sum and carry fit two limbs.
+void CombineColumns(LimbVector& u, LimbVector& v, Limb p, Limb q, Limb r, Limb s) {
+    const std::size_t n = std::max(u.size(), v.size());
+    u.resize(n + 1);
+    v.resize(n + 1);
+    Limb carryU = 0, carryV = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Limb ui = u[i], vi = v[i];
+        const DoubleLimb nu = static_cast<DoubleLimb>(ui) * p + static_cast<DoubleLimb>(vi) * r + carryU;
+        const DoubleLimb nv = static_cast<DoubleLimb>(ui) * q + static_cast<DoubleLimb>(vi) * s + carryV;
+        u[i] = static_cast<Limb>(nu);
+        v[i] = static_cast<Limb>(nv);
+        carryU = static_cast<Limb>(nu >> 64);
+        carryV = static_cast<Limb>(nv >> 64);
     }
-    w.trim();
+    u[n] = carryU;
+    v[n] = carryV;
+    u.trim();
+    v.trim();
 }
 
 // The non-negative matrix M of a run of Euclid's steps, (x, y) = M·(x', y'), grown in place by
@@ -194,12 +356,9 @@ public:
 
     // M ← M·[[p, q], [r, s]] for a factor of non-negative one-limb entries and the given determinant sign.
     void Multiply(Limb p, Limb q, Limb r, Limb s, bool negativeDeterminant) {
-        for (auto& row : m_) {
-            LinearCombination(scratch_[0], row[0], p, row[1], r);
-            LinearCombination(scratch_[1], row[0], q, row[1], s);
-            std::swap(row[0], scratch_[0]);
-            std::swap(row[1], scratch_[1]);
-        }
+        constexpr DoubleLimb Limit = DoubleLimb{1} << 64;
+        AC_ASSERT(DoubleLimb{p} + r <= Limit && DoubleLimb{q} + s <= Limit, "column factors too large");
+        for (auto& row : m_) CombineColumns(row[0], row[1], p, q, r, s);
         negativeDeterminant_ = negativeDeterminant_ != negativeDeterminant;
     }
     // A division step with quotient q: M ← M·[[q, 1], [1, 0]].
@@ -209,20 +368,19 @@ public:
             return;
         }
         for (auto& row : m_) {
-            Detail::Multiply(scratch_[0], row[0].span(), q.span());
-            scratch_[0].resize(std::max(scratch_[0].size(), row[1].size()) + 1);
-            Add(scratch_[0].data(), scratch_[0].data(), scratch_[0].size(), row[1].data(), row[1].size());
-            scratch_[0].trim();
+            Detail::Multiply(scratch_, row[0].span(), q.span());
+            scratch_.resize(std::max(scratch_.size(), row[1].size()) + 1);
+            Add(scratch_.data(), scratch_.data(), scratch_.size(), row[1].data(), row[1].size());
+            scratch_.trim();
             std::swap(row[1], row[0]);
-            std::swap(row[0], scratch_[0]);
+            std::swap(row[0], scratch_);
         }
         negativeDeterminant_ = !negativeDeterminant_;
     }
     // The inverse of Lehmer's cofactors m, (x', y') = m·(x, y): [[|d|, |b|], [|c|, |a|]].
     void MultiplyInverse(const Cofactors& m) {
-        const auto magnitude = [](std::int64_t v) { return v < 0 ? 0 - static_cast<Limb>(v) : static_cast<Limb>(v); };
         const bool negative = static_cast<SignedDoubleLimb>(m.a) * m.d < static_cast<SignedDoubleLimb>(m.b) * m.c;
-        Multiply(magnitude(m.d), magnitude(m.b), magnitude(m.c), magnitude(m.a), negative);
+        Multiply(Magnitude(m.d), Magnitude(m.b), Magnitude(m.c), Magnitude(m.a), negative);
     }
     void SwapColumns() {
         std::swap(m_[0][0], m_[0][1]);
@@ -238,7 +396,7 @@ public:
 
 private:
     LimbVector m_[2][2];
-    LimbVector scratch_[2];
+    LimbVector scratch_;
     bool negativeDeterminant_ = false;
 };
 
@@ -247,13 +405,9 @@ void LehmerReduce(LimbVector& x, LimbVector& y, std::size_t target, Matrix* t) {
     EuclidMatrix steps;
     LimbVector q, r;
     while (!y.empty() && BitLength(y) > target) {
-        const std::size_t bits = BitLength(x);
-        Cofactors m;
-        if (bits >= LeadingBits && bits - BitLength(y) <= 32) {
-            const std::size_t pos = bits - LeadingBits;
-            m = LeadingDigitSteps(BitsAt(x, pos), BitsAt(y, pos));
-        }
+        const Cofactors m = LeadingSteps(x, y, target);
         if (m.b == 0) {
+            // No certain quotient from the leading bits: one full division step.
             DivRem(t != nullptr ? &q : nullptr, &r, x.span(), y.span());
             if (t != nullptr) steps.MultiplyQuotient(q);
             std::swap(x, y);
@@ -268,8 +422,7 @@ void LehmerReduce(LimbVector& x, LimbVector& y, std::size_t target, Matrix* t) {
         }
     }
     if (t == nullptr) return;
-    const Matrix run = std::move(steps).Inverse();
-    t->Premultiply(run.t00, run.t01, run.t10, run.t11);
+    t->Premultiply(std::move(steps).Inverse());
 }
 
 // x >> bits.
@@ -287,8 +440,9 @@ LimbVector ShiftedDown(const LimbVector& x, std::size_t bits) {
 }
 
 // Bits kept above half of x's length, so that the cofactors stay below the remainders and the
-// matrix of the leading bits carries over to the whole numbers.
-constexpr std::size_t HalfGcdMargin = 64;
+// matrix of the leading bits carries over to the whole numbers. Timed against GMP at 10,000 to
+// 100,000 digits, 16 and 32 bits were level and 5 to 10 % faster than 48 and 64.
+constexpr std::size_t HalfGcdMargin = 32;
 
 // Reduces x ≥ y until y has about half of x's bits (with the margin), by two recursive reductions
 // of leading parts whose matrices are applied to the whole numbers (Schönhage's half-gcd). Records
@@ -309,8 +463,8 @@ void HalfReduce(LimbVector& x, LimbVector& y, Matrix* t) {
         LimbVector xh = ShiftedDown(x, shift), yh = ShiftedDown(y, shift);
         Matrix part;
         HalfReduce(xh, yh, &part);
-        ApplyMatrix(part, x, y);
-        if (t != nullptr) t->Premultiply(part.t00, part.t01, part.t10, part.t11);
+        ApplyMatrix(part, x, y, shift, xh, yh);
+        if (t != nullptr) t->Premultiply(std::move(part));
     }
     while (!y.empty() && BitLength(y) > target) DivisionStep(x, y, t);
 }
@@ -318,7 +472,7 @@ void HalfReduce(LimbVector& x, LimbVector& y, Matrix* t) {
 }  // namespace
 
 void Gcd(LimbVector& result, std::span<const Limb> a, std::span<const Limb> b) {
-    LimbVector x(a), y(b), remainder;
+    LimbVector x(a), y(b);
     if (Compare(x.data(), x.size(), y.data(), y.size()) < 0) std::swap(x, y);
     // Half-gcd reductions, each followed by a division step so that every round makes progress.
     while (y.size() >= HalfGcdThreshold) {
@@ -327,23 +481,7 @@ void Gcd(LimbVector& result, std::span<const Limb> a, std::span<const Limb> b) {
         DivisionStep(x, y, nullptr);
         if (y.empty()) break;
     }
-    while (y.size() > 1) {
-        const std::size_t bits = BitLength(x);
-        Cofactors m;
-        if (bits - BitLength(y) <= 32) {
-            const std::size_t pos = bits - LeadingBits;
-            m = LeadingDigitSteps(BitsAt(x, pos), BitsAt(y, pos));
-        }
-        if (m.b == 0) {
-            // No certain quotient from the leading digits: one full division step.
-            DivRem(nullptr, &remainder, x.span(), y.span());
-            std::swap(x, y);
-            std::swap(y, remainder);
-            continue;
-        }
-        Apply(x, y, m);
-        if (Compare(x.data(), x.size(), y.data(), y.size()) < 0) std::swap(x, y);
-    }
+    LehmerReduce(x, y, LimbBits, nullptr);
     if (y.size() == 1) {
         const Limb g = std::gcd(y[0], Mod1(x.data(), x.size(), y[0]));
         x.resize_for_overwrite(1);

@@ -29,20 +29,36 @@ ChunkBase ChunkFor(std::uint32_t radix) {
     return base;
 }
 
+// A power of the chunk as odd · B^zeros: its low zero limbs (a third of those of a power of ten) take
+// no part in products and divisions.
+struct Power {
+    LimbVector odd;     // the power without its low zero limbs
+    std::size_t zeros;  // the zero limbs below it
+
+    std::size_t size() const { return odd.size() + zeros; }
+};
+
 // chunk^(2^i), built by squaring on demand.
 class PowerTable {
 public:
     explicit PowerTable(std::uint32_t radix) : base_(ChunkFor(radix)) {
-        powers_.emplace_back();
-        powers_[0].push_back(base_.value);
+        powers_.push_back(Power{LimbVector(std::span<const Limb>(&base_.value, 1)), 0});
     }
 
     const ChunkBase& Base() const { return base_; }
 
-    const LimbVector& Power(std::size_t i) {
+    const Power& Get(std::size_t i) {
         while (powers_.size() <= i) {
-            LimbVector next;
-            Multiply(next, powers_.back().span(), powers_.back().span());
+            const Power& last = powers_.back();
+            Power next{LimbVector(), 2 * last.zeros};
+            Multiply(next.odd, last.odd.span(), last.odd.span());
+            std::size_t low = 0;
+            while (next.odd[low] == 0) ++low;
+            if (low > 0) {
+                std::copy(next.odd.data() + low, next.odd.data() + next.odd.size(), next.odd.data());
+                next.odd.resize(next.odd.size() - low);
+                next.zeros += low;
+            }
             powers_.push_back(std::move(next));
         }
         return powers_[i];
@@ -50,7 +66,7 @@ public:
 
 private:
     ChunkBase base_;
-    std::vector<LimbVector> powers_;
+    std::vector<Power> powers_;
 };
 
 // Powers of ten stay cached for the thread; other radices build a table per call.
@@ -122,13 +138,15 @@ Digit* EmitDigits(const Limb* x, std::size_t n, std::size_t pad, Digit* out, Pow
     n = Trimmed(x, n);
     if (n < ToDigitsThreshold) return EmitBasecase(x, n, pad, out, table.Base());
     std::size_t i = 0;
-    while (2 * table.Power(i + 1).size() <= n) ++i;
-    const LimbVector& power = table.Power(i);
-    const std::size_t pn = power.size(), lowDigits = std::size_t{table.Base().digits} << i;
+    while (2 * table.Get(i + 1).size() <= n) ++i;
+    const Power& power = table.Get(i);
+    const std::size_t pn = power.size(), z = power.zeros, lowDigits = std::size_t{table.Base().digits} << i;
     AC_ASSERT(pn <= n, "a power above the number");
     Limb* q = work;
     Limb* r = q + (n - pn + 1);
-    DivRem(q, r, x, n, power.data(), pn);
+    // x = q·odd·B^z + r: the low z limbs of x stay those of the remainder.
+    std::copy_n(x, z, r);
+    DivRem(q, r + z, x + z, n - z, power.odd.data(), power.odd.size());
     out = EmitDigits(q, n - pn + 1, pad > lowDigits ? pad - lowDigits : 0, out, table, r + pn);
     return EmitDigits(r, pn, lowDigits, out, table, r + pn);
 }
@@ -228,14 +246,19 @@ std::size_t Build(Limb* x, const Digit* digits, std::size_t count, PowerTable& t
         std::copy_n(low, ln, x);
         return ln;
     }
-    const LimbVector& power = table.Power(i);
-    const std::size_t n = hn + power.size();
+    const Power& power = table.Get(i);
+    const std::size_t n = hn + power.size(), z = power.zeros, pn = power.odd.size();
     AC_ASSERT(n + 1 <= LimbsFor(count, base.radix), "a part outgrows its limbs");
-    if (hn >= power.size())
-        Multiply(x, high, hn, power.data(), power.size());
+    AC_ASSERT(ln <= power.size(), "a low part above its power");
+    // high·odd·B^z + low: the low z limbs are those of low.
+    if (hn >= pn)
+        Multiply(x + z, high, hn, power.odd.data(), pn);
     else
-        Multiply(x, power.data(), power.size(), high, hn);
-    x[n] = Add(x, x, n, low, ln);
+        Multiply(x + z, power.odd.data(), pn, high, hn);
+    const std::size_t lowBelow = std::min(ln, z);
+    std::copy_n(low, lowBelow, x);
+    std::fill(x + lowBelow, x + z, Limb{0});
+    x[n] = ln > z ? Add(x + z, x + z, n - z, low + z, ln - z) : 0;
     return Trimmed(x, n + 1);
 }
 

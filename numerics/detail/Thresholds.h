@@ -11,9 +11,9 @@
 // alternating with GMP (ratios to it, medians of five, two rounds): products at 3,000 limbs 2.05 by Toom-3 against 2.5
 // to 2.9 by the transform, at 4,100 limbs 2.0 to 2.4 against 2.6 to 2.7, level at 5,000; squares at 4,100 limbs 2.0
 // to 2.6 against 3.8, at 5,000 2.1 to 2.5 against 2.5 to 3.1. The half-gcd threshold comes from the gcd of random
-// operands of 10,000, 100,000 and 1,000,000 digits as ratios to GMP at thresholds of 80 to 1200 limbs
-// (medians of three runs on a loaded machine): Lehmer's algorithm still wins at 520 limbs (1.9
-// against 2.8), 150 to 600 were level at 100,000 digits (3.6 to 4.2), 1200 lost there (5.4). Division by a Newton
+// operands of 10,000, 30,000 and 100,000 digits as ratios to GMP (medians of seven runs, core 14, loaded
+// machine, Lehmer's steps on 128 leading bits): 250 limbs 2.17 / 2.43 / 2.81, 350 limbs 1.92 / 2.38 / 2.60,
+// 500 limbs 1.94 / 2.36 / 2.67, 800 limbs 1.85 / 2.50 / 2.71: level from 350 to 800. Division by a Newton
 // reciprocal against Burnikel–Ziegler, as ratios to GMP on the same loaded machine: at 5,200 divisor limbs (2n ÷ n of
 // 100,000 digits) the reciprocal lost (5.1 against 3.5), at 52,000 limbs the two were level for division (3.7, 3.4) and
 // the reciprocal won for decimal text of 1,000,000 digits (3.4 against 4.2), whose divisions reach 26,000 limbs.
@@ -44,6 +44,9 @@ constexpr std::size_t NewtonDivideThreshold = 6000;   // divisor limbs: by Newto
 constexpr std::size_t ReciprocalBaseThreshold = 500;  // limbs: reciprocals by long division up to here
 constexpr std::size_t ToDigitsThreshold = 24;         // limbs: divide and conquer by cached powers from here
 constexpr std::size_t FromDigitsThreshold = 1200;     // decimal digits (scaled for other radices)
-constexpr std::size_t HalfGcdThreshold = 600;         // limbs of the larger operand: half-gcd from here
+// The two radix thresholds above, timed again on decimal text of 1,000, 10,000 and 100,000 digits as ratios
+// to GMP (medians of nine runs, core 14, loaded machine): level for printing from 12 to 32 limbs (1.4–1.5,
+// 1.7–1.9, 2.1–2.2) and for parsing from 1,200 to 3,600 digits (1.7, 1.9, 2.3–2.4).
+constexpr std::size_t HalfGcdThreshold = 350;  // limbs of the larger operand: half-gcd from here
 
 }  // namespace Mervane::Numerics::Detail

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numerics/BigInteger.h"
+#include "numerics/detail/Thresholds.h"
 #include "tests/numerics/biginteger/GmpPeer.h"
 
 namespace Mervane::Numerics {
@@ -222,8 +223,12 @@ Mpz RandomLimbs(std::mt19937_64& random, std::size_t limbs) {
 // FromDigitsThreshold digits (parsing): sizes just below, at and above both, and their doubles,
 // with runs of zeros that the recursion must pad.
 TEST(BigIntegerDifferential, DecimalTextAroundTheRadixThresholdsMatchesGmp) {
+    using Detail::FromDigitsThreshold;
+    using Detail::ToDigitsThreshold;
     std::mt19937_64 random(13);
-    for (const std::size_t limbs : {23u, 24u, 25u, 47u, 48u, 49u, 1000u, 1001u}) {
+    for (const std::size_t limbs :
+         {ToDigitsThreshold - 1, ToDigitsThreshold, ToDigitsThreshold + 1, 2 * ToDigitsThreshold - 1,
+          2 * ToDigitsThreshold, 2 * ToDigitsThreshold + 1, std::size_t{1000}, std::size_t{1001}}) {
         const Mpz a = RandomLimbs(random, limbs);
         ASSERT_EQ(ToBigInteger(a).ToString(), a.ToString(10)) << limbs << " limbs";
         Mpz padded, power;
@@ -232,7 +237,9 @@ TEST(BigIntegerDifferential, DecimalTextAroundTheRadixThresholdsMatchesGmp) {
         mpz_add_ui(padded.get(), padded.get(), 7);
         ASSERT_EQ(ToBigInteger(padded).ToString(), padded.ToString(10)) << limbs << " limbs with zeros";
     }
-    for (const std::size_t digits : {1199u, 1200u, 1201u, 2399u, 2400u, 2401u, 38000u}) {
+    for (const std::size_t digits :
+         {FromDigitsThreshold - 1, FromDigitsThreshold, FromDigitsThreshold + 1, 2 * FromDigitsThreshold - 1,
+          2 * FromDigitsThreshold, 2 * FromDigitsThreshold + 1, std::size_t{38000}}) {
         std::string text(digits, '0');
         for (char& c : text) c = static_cast<char>('0' + random() % 10);
         text[0] = '9';
@@ -283,18 +290,22 @@ TEST(BigIntegerDifferential, QuotientsAroundTheNewtonThresholdMatchGmp) {
     }
 }
 
+void CheckGcd(const Mpz& a, const Mpz& b, const char* kind) {
+    Mpz expected;
+    mpz_gcd(expected.get(), a.get(), b.get());
+    ASSERT_EQ(BigInteger::GreatestCommonDivisor(ToBigInteger(a), ToBigInteger(b)), ToBigInteger(expected))
+        << kind << " of " << mpz_size(a.get()) << " and " << mpz_size(b.get()) << " limbs";
+}
+
 // The half-gcd takes over from Lehmer's algorithm at HalfGcdThreshold limbs: operands just below,
 // at and above it, with large common factors, Euclid's worst case (consecutive Fibonacci numbers),
 // multiples and very unequal lengths.
 TEST(BigIntegerDifferential, GreatestCommonDivisorsAroundTheHalfGcdThresholdMatchGmp) {
+    using Detail::HalfGcdThreshold;
     std::mt19937_64 random(11);
-    const auto check = [](const Mpz& a, const Mpz& b, const char* kind) {
-        Mpz expected;
-        mpz_gcd(expected.get(), a.get(), b.get());
-        ASSERT_EQ(BigInteger::GreatestCommonDivisor(ToBigInteger(a), ToBigInteger(b)), ToBigInteger(expected))
-            << kind << " of " << mpz_size(a.get()) << " and " << mpz_size(b.get()) << " limbs";
-    };
-    for (const std::size_t limbs : {599u, 600u, 601u, 602u, 1201u, 2500u}) {
+    const auto check = CheckGcd;
+    for (const std::size_t limbs : {HalfGcdThreshold - 1, HalfGcdThreshold, HalfGcdThreshold + 1, HalfGcdThreshold + 2,
+                                    2 * HalfGcdThreshold + 1, 2500ul}) {
         const Mpz a = RandomLimbs(random, limbs), b = RandomLimbs(random, limbs);
         check(a, b, "random");
         for (const std::size_t factorLimbs : {std::size_t{1}, limbs / 3, limbs - 2}) {
@@ -313,6 +324,83 @@ TEST(BigIntegerDifferential, GreatestCommonDivisorsAroundTheHalfGcdThresholdMatc
         Mpz fibonacci, previous;
         mpz_fib2_ui(fibonacci.get(), previous.get(), limbs * 64 * 100 / 69);
         check(fibonacci, previous, "consecutive Fibonacci numbers");
+    }
+}
+
+// Limbs of runs of zero bits, one bits and random bits, the top limb nonzero.
+Mpz PatternedLimbs(std::mt19937_64& random, std::size_t limbs) {
+    std::vector<std::uint64_t> data(limbs);
+    for (std::size_t i = 0; i < limbs;) {
+        const std::size_t run = std::min<std::size_t>(limbs - i, 1 + random() % 40);
+        const int kind = static_cast<int>(random() % 3);
+        for (std::size_t j = 0; j < run; ++j, ++i) data[i] = kind == 0 ? 0 : kind == 1 ? ~std::uint64_t{0} : random();
+    }
+    data.front() |= std::uint64_t{1} << 63;
+    Mpz x;
+    mpz_import(x.get(), limbs, 1, sizeof(std::uint64_t), 0, 0, data.data());
+    return x;
+}
+
+// The half-gcd's recursion at random sizes of one to sixteen thresholds, on operands with runs of
+// zero and one bits, where the signed sums of its matrix products cancel and borrow.
+TEST(BigIntegerDifferential, GreatestCommonDivisorsOfPatternedOperandsMatchGmp) {
+    std::mt19937_64 random(14);
+    for (int round = 0; round < 24; ++round) {
+        const std::size_t limbs = Detail::HalfGcdThreshold * (1 + random() % 16) + random() % 64;
+        const Mpz a = PatternedLimbs(random, limbs), b = PatternedLimbs(random, limbs - random() % 3);
+        CheckGcd(a, b, "patterned");
+        const Mpz g = PatternedLimbs(random, 1 + random() % limbs);
+        Mpz x, y;
+        mpz_mul(x.get(), a.get(), g.get());
+        mpz_mul(y.get(), b.get(), g.get());
+        CheckGcd(x, y, "patterned with a common factor");
+    }
+}
+
+// Lehmer's steps take Euclid's quotients from leading bits: numbers built from chosen quotients (of 1 to
+// 130 bits) and a common factor, so that the steps meet quotients near every bound of
+// the leading bits.
+TEST(BigIntegerDifferential, GreatestCommonDivisorsOfChosenQuotientsMatchGmp) {
+    std::mt19937_64 random(17);
+    for (int round = 0; round < 40; ++round) {
+        const unsigned maxBits = std::array{2u, 33u, 62u, 66u, 130u}[static_cast<std::size_t>(round % 5)];
+        const std::size_t count = 20 + random() % (round < 20 ? 200 : 3000);
+        Mpz x, y;
+        mpz_set_ui(x.get(), 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned bits = 1 + static_cast<unsigned>(random() % maxBits);
+            Mpz q = RandomLimbs(random, (bits + 63) / 64);
+            mpz_tdiv_r_2exp(q.get(), q.get(), bits);
+            mpz_add_ui(q.get(), q.get(), 1);
+            mpz_addmul(y.get(), q.get(), x.get());
+            mpz_swap(x.get(), y.get());
+        }
+        CheckGcd(x, y, "chosen quotients");
+        const Mpz g = RandomLimbs(random, 1 + random() % 50);
+        mpz_mul(x.get(), x.get(), g.get());
+        mpz_mul(y.get(), y.get(), g.get());
+        CheckGcd(x, y, "chosen quotients with a common factor");
+    }
+}
+
+// Radix conversion divides and multiplies by chunk powers without their low zero limbs (radices with
+// a factor two have them): long numbers with runs of zero and one bits, in radices with and without.
+TEST(BigIntegerDifferential, TextOfLongPatternedNumbersMatchesGmp) {
+    std::mt19937_64 random(16);
+    for (const int radix : {10, 12, 3, 36}) {
+        for (const std::size_t limbs : {30u, 700u, 3100u}) {
+            const Mpz a = PatternedLimbs(random, limbs);
+            const BigInteger x = ToBigInteger(a);
+            const std::string text = Upper(a.ToString(radix));
+            ASSERT_EQ(x.ToString(radix), text) << "radix " << radix << ", " << limbs << " limbs";
+            ASSERT_EQ(BigInteger::Parse(text, radix), x) << "radix " << radix << ", " << limbs << " limbs";
+            std::string zeros = text;
+            std::fill(zeros.begin() + zeros.size() / 3, zeros.begin() + zeros.size() * 9 / 10, '0');
+            Mpz expected;
+            mpz_set_str(expected.get(), zeros.c_str(), radix);
+            ASSERT_EQ(BigInteger::Parse(zeros, radix), ToBigInteger(expected)) << "radix " << radix << " with zeros";
+            ASSERT_EQ(ToBigInteger(expected).ToString(radix), zeros) << "radix " << radix << " with zeros";
+        }
     }
 }
 

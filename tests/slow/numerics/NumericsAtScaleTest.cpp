@@ -3,9 +3,12 @@
 // it out: build and run tests_numerics_slow by hand after changing a kernel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "numerics/BigInteger.h"
@@ -101,6 +104,62 @@ TEST(NumericsAtScale, DecimalTextBothWaysMatchesGmp) {
         const BigInteger x = ToBigInteger(a);
         ASSERT_EQ(x.ToString(), decimal);
         ASSERT_EQ(BigInteger::Parse(decimal), x);
+    }
+}
+
+// Limbs of runs of zero bits, one bits and random bits, the top limb nonzero.
+Mpz PatternedLimbs(std::mt19937_64& random, std::size_t limbs) {
+    std::vector<std::uint64_t> data(limbs);
+    for (std::size_t i = 0; i < limbs;) {
+        const std::size_t run = std::min<std::size_t>(limbs - i, 1 + random() % 2000);
+        const int kind = static_cast<int>(random() % 3);
+        for (std::size_t j = 0; j < run; ++j, ++i) data[i] = kind == 0 ? 0 : kind == 1 ? ~std::uint64_t{0} : random();
+    }
+    data.front() |= std::uint64_t{1} << 63;
+    Mpz x;
+    mpz_import(x.get(), limbs, 1, sizeof(std::uint64_t), 0, 0, data.data());
+    return x;
+}
+
+// Euclid's worst case (consecutive Fibonacci numbers, every quotient one) and operands with long runs
+// of zero and one bits, with and without a large common factor, through every level of the half-gcd.
+TEST(NumericsAtScale, GreatestCommonDivisorsOfHardOperandsMatchGmp) {
+    const auto check = [](const Mpz& x, const Mpz& y, const char* kind) {
+        Mpz expected;
+        mpz_gcd(expected.get(), x.get(), y.get());
+        ASSERT_EQ(BigInteger::GreatestCommonDivisor(ToBigInteger(x), ToBigInteger(y)), ToBigInteger(expected))
+            << kind << " of " << mpz_size(x.get()) << " and " << mpz_size(y.get()) << " limbs";
+    };
+    Mpz fibonacci, previous;
+    mpz_fib2_ui(fibonacci.get(), previous.get(), 3'000'000);
+    check(fibonacci, previous, "consecutive Fibonacci numbers");
+    std::mt19937_64 random(104);
+    for (const std::size_t limbs : {20'000u, 90'000u, 300'000u}) {
+        const Mpz a = PatternedLimbs(random, limbs), b = PatternedLimbs(random, limbs - 1),
+                  g = PatternedLimbs(random, limbs / 3);
+        check(a, b, "patterned");
+        Mpz x, y;
+        mpz_mul(x.get(), a.get(), g.get());
+        mpz_mul(y.get(), b.get(), g.get());
+        check(x, y, "patterned with a common factor");
+    }
+}
+
+// Long numbers with long runs of zero digits, and in radices with and without a factor two.
+TEST(NumericsAtScale, TextWithRunsOfZerosInSeveralRadicesMatchesGmp) {
+    std::mt19937_64 random(105);
+    for (const int radix : {10, 12, 7, 36}) {
+        const Mpz a = PatternedLimbs(random, 40'000 + random() % 200'000);
+        std::string text = a.ToString(radix);
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        std::fill(text.begin() + static_cast<std::ptrdiff_t>(text.size() / 5),
+                  text.begin() + static_cast<std::ptrdiff_t>(text.size() * 3 / 5), '0');
+        Mpz expected;
+        mpz_set_str(expected.get(), text.c_str(), radix);
+        SCOPED_TRACE(testing::Message() << "radix " << radix << ", " << mpz_size(expected.get()) << " limbs");
+        const BigInteger x = ToBigInteger(expected);
+        ASSERT_EQ(BigInteger::Parse(text, radix), x);
+        ASSERT_EQ(x.ToString(radix), text);
     }
 }
 
