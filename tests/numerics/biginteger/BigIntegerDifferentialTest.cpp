@@ -17,6 +17,7 @@ namespace Mervane::Numerics {
 namespace {
 
 using Testing::Mpz;
+using Testing::PatternedLimbs;
 using Testing::ToBigInteger;
 
 std::string Upper(std::string text) {
@@ -327,29 +328,15 @@ TEST(BigIntegerDifferential, GreatestCommonDivisorsAroundTheHalfGcdThresholdMatc
     }
 }
 
-// Limbs of runs of zero bits, one bits and random bits, the top limb nonzero.
-Mpz PatternedLimbs(std::mt19937_64& random, std::size_t limbs) {
-    std::vector<std::uint64_t> data(limbs);
-    for (std::size_t i = 0; i < limbs;) {
-        const std::size_t run = std::min<std::size_t>(limbs - i, 1 + random() % 40);
-        const int kind = static_cast<int>(random() % 3);
-        for (std::size_t j = 0; j < run; ++j, ++i) data[i] = kind == 0 ? 0 : kind == 1 ? ~std::uint64_t{0} : random();
-    }
-    data.front() |= std::uint64_t{1} << 63;
-    Mpz x;
-    mpz_import(x.get(), limbs, 1, sizeof(std::uint64_t), 0, 0, data.data());
-    return x;
-}
-
 // The half-gcd's recursion at random sizes of one to sixteen thresholds, on operands with runs of
 // zero and one bits, where the signed sums of its matrix products cancel and borrow.
 TEST(BigIntegerDifferential, GreatestCommonDivisorsOfPatternedOperandsMatchGmp) {
     std::mt19937_64 random(14);
     for (int round = 0; round < 24; ++round) {
         const std::size_t limbs = Detail::HalfGcdThreshold * (1 + random() % 16) + random() % 64;
-        const Mpz a = PatternedLimbs(random, limbs), b = PatternedLimbs(random, limbs - random() % 3);
+        const Mpz a = PatternedLimbs(random, 40, limbs), b = PatternedLimbs(random, 40, limbs - random() % 3);
         CheckGcd(a, b, "patterned");
-        const Mpz g = PatternedLimbs(random, 1 + random() % limbs);
+        const Mpz g = PatternedLimbs(random, 40, 1 + random() % limbs);
         Mpz x, y;
         mpz_mul(x.get(), a.get(), g.get());
         mpz_mul(y.get(), b.get(), g.get());
@@ -389,7 +376,7 @@ TEST(BigIntegerDifferential, TextOfLongPatternedNumbersMatchesGmp) {
     std::mt19937_64 random(16);
     for (const int radix : {10, 12, 3, 36}) {
         for (const std::size_t limbs : {30u, 700u, 3100u}) {
-            const Mpz a = PatternedLimbs(random, limbs);
+            const Mpz a = PatternedLimbs(random, 40, limbs);
             const BigInteger x = ToBigInteger(a);
             const std::string text = Upper(a.ToString(radix));
             ASSERT_EQ(x.ToString(radix), text) << "radix " << radix << ", " << limbs << " limbs";

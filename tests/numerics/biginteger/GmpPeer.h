@@ -3,7 +3,9 @@
 // go through the text forms under test.
 #include <gmp.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,21 @@ inline BigInteger ToBigInteger(const Mpz& x) {
     words.resize(count);
     const BigInteger magnitude(words, std::optional<bool>(true));
     return sign < 0 ? -magnitude : magnitude;
+}
+
+// An mpz value of `limbs` limbs made of runs (of up to `longestRun` limbs) of zero bits, one bits
+// and random bits, the top limb nonzero: operands where sums and differences carry and borrow far.
+inline Mpz PatternedLimbs(std::mt19937_64& random, std::size_t longestRun, std::size_t limbs) {
+    std::vector<std::uint64_t> data(limbs);
+    for (std::size_t i = 0; i < limbs;) {
+        const std::size_t run = std::min<std::size_t>(limbs - i, 1 + random() % longestRun);
+        const int kind = static_cast<int>(random() % 3);
+        for (std::size_t j = 0; j < run; ++j, ++i) data[i] = kind == 0 ? 0 : kind == 1 ? ~std::uint64_t{0} : random();
+    }
+    data.front() |= std::uint64_t{1} << 63;
+    Mpz x;
+    mpz_import(x.get(), limbs, 1, sizeof(std::uint64_t), 0, 0, data.data());
+    return x;
 }
 
 }  // namespace Mervane::Numerics::Testing

@@ -18,6 +18,7 @@ namespace Mervane::Numerics {
 namespace {
 
 using Testing::Mpz;
+using Testing::PatternedLimbs;
 using Testing::ToBigInteger;
 
 Mpz RandomDigits(std::mt19937_64& random, std::size_t digits) {
@@ -107,20 +108,6 @@ TEST(NumericsAtScale, DecimalTextBothWaysMatchesGmp) {
     }
 }
 
-// Limbs of runs of zero bits, one bits and random bits, the top limb nonzero.
-Mpz PatternedLimbs(std::mt19937_64& random, std::size_t limbs) {
-    std::vector<std::uint64_t> data(limbs);
-    for (std::size_t i = 0; i < limbs;) {
-        const std::size_t run = std::min<std::size_t>(limbs - i, 1 + random() % 2000);
-        const int kind = static_cast<int>(random() % 3);
-        for (std::size_t j = 0; j < run; ++j, ++i) data[i] = kind == 0 ? 0 : kind == 1 ? ~std::uint64_t{0} : random();
-    }
-    data.front() |= std::uint64_t{1} << 63;
-    Mpz x;
-    mpz_import(x.get(), limbs, 1, sizeof(std::uint64_t), 0, 0, data.data());
-    return x;
-}
-
 // Euclid's worst case (consecutive Fibonacci numbers, every quotient one) and operands with long runs
 // of zero and one bits, with and without a large common factor, through every level of the half-gcd.
 TEST(NumericsAtScale, GreatestCommonDivisorsOfHardOperandsMatchGmp) {
@@ -135,8 +122,8 @@ TEST(NumericsAtScale, GreatestCommonDivisorsOfHardOperandsMatchGmp) {
     check(fibonacci, previous, "consecutive Fibonacci numbers");
     std::mt19937_64 random(104);
     for (const std::size_t limbs : {20'000u, 90'000u, 300'000u}) {
-        const Mpz a = PatternedLimbs(random, limbs), b = PatternedLimbs(random, limbs - 1),
-                  g = PatternedLimbs(random, limbs / 3);
+        const Mpz a = PatternedLimbs(random, 2000, limbs), b = PatternedLimbs(random, 2000, limbs - 1),
+                  g = PatternedLimbs(random, 2000, limbs / 3);
         check(a, b, "patterned");
         Mpz x, y;
         mpz_mul(x.get(), a.get(), g.get());
@@ -149,7 +136,7 @@ TEST(NumericsAtScale, GreatestCommonDivisorsOfHardOperandsMatchGmp) {
 TEST(NumericsAtScale, TextWithRunsOfZerosInSeveralRadicesMatchesGmp) {
     std::mt19937_64 random(105);
     for (const int radix : {10, 12, 7, 36}) {
-        const Mpz a = PatternedLimbs(random, 40'000 + random() % 200'000);
+        const Mpz a = PatternedLimbs(random, 2000, 40'000 + random() % 200'000);
         std::string text = a.ToString(radix);
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         std::fill(text.begin() + static_cast<std::ptrdiff_t>(text.size() / 5),
