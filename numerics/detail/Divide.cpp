@@ -193,7 +193,8 @@ void DivideBlock(Limb* q, Limb* w, const Limb* d, std::size_t dn, std::size_t k,
 void DivideRecursive(Limb* q, Limb* n, std::size_t nn, const Limb* d, std::size_t dn, bool remainderWanted) {
     Scratch t(dn + 1);
     // Only when there is a full block: a short quotient costs less than the reciprocal.
-    const bool byReciprocal = dn >= NewtonDivideThreshold && nn - dn >= dn;
+    const bool byReciprocal =
+        dn >= (remainderWanted ? NewtonDivideThreshold : NewtonQuotientThreshold) && nn - dn >= dn;
     LimbVector reciprocal;
     std::span<const Limb> v;  // B^(2·dn) / d
     if (byReciprocal && !remainderWanted) {
