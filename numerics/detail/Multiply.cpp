@@ -1,6 +1,7 @@
 #include "numerics/detail/Multiply.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -22,7 +23,129 @@ namespace {
 // Scratch limbs that MultiplyRecursive may use for operands of up to n limbs.
 constexpr std::size_t ScratchFor(std::size_t n) { return 8 * n + 64 * 8; }
 
+// Operands of up to this many limbs multiply by a fixed sequence of products, one column at a time.
+constexpr std::size_t FixedLimbs = 8;
+
+// r = a × b for AN ≥ BN limbs, column by column (product scanning) into a three-limb accumulator: unrolled
+// completely, it leaves no loop and no carry between rows.
+template <std::size_t AN, std::size_t BN>
+void MultiplyFixed(Limb* r, const Limb* a, const Limb* b) noexcept {
+    Limb c0 = 0, c1 = 0, c2 = 0;
+#pragma GCC unroll 16
+    for (std::size_t k = 0; k + 1 < AN + BN; ++k) {
+#pragma GCC unroll 16
+        for (std::size_t i = 0; i < AN; ++i) {
+            if (i > k || k - i >= BN) continue;
+            const DoubleLimb p = static_cast<DoubleLimb>(a[i]) * b[k - i];
+            const DoubleLimb sum = ((static_cast<DoubleLimb>(c1) << 64) | c0) + p;
+            c2 += sum < p;
+            c0 = static_cast<Limb>(sum);
+            c1 = static_cast<Limb>(sum >> 64);
+        }
+        r[k] = c0;
+        c0 = c1;
+        c1 = c2;
+        c2 = 0;
+    }
+    r[AN + BN - 1] = c0;
+}
+
+using FixedProduct = void (*)(Limb*, const Limb*, const Limb*) noexcept;
+
+// kFixedProducts[an − 1][bn − 1] for bn ≤ an ≤ FixedLimbs.
+template <std::size_t AN, std::size_t... BNs>
+constexpr std::array<FixedProduct, FixedLimbs> FixedRow(std::index_sequence<BNs...>) {
+    return {(BNs < AN ? &MultiplyFixed<AN, BNs + 1> : nullptr)...};
+}
+template <std::size_t... ANs>
+constexpr std::array<std::array<FixedProduct, FixedLimbs>, FixedLimbs> FixedTable(std::index_sequence<ANs...>) {
+    return {FixedRow<ANs + 1>(std::make_index_sequence<FixedLimbs>())...};
+}
+constexpr auto kFixedProducts = FixedTable(std::make_index_sequence<FixedLimbs>());
+
+#if defined(__x86_64__)
+// r[0, n) += a × b (r[0, n) = a × b without Accumulate) for n ≥ 1 with mulx: each product's low limb takes the
+// previous high limb on the adcx chain and r's limb on the adox chain. The n mod 4 first limbs go one at a time,
+// the rest four at a time with the high limbs alternating between two registers; the index runs up to zero by lea,
+// which leaves both chains alone, and jrcxz ends each loop. Returns the carry limb. Needs HasMulxAdx().
+template <bool Accumulate>
+Limb AddMul1Unrolled(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
+    Limb carry, low0, low1, high;
+    const std::size_t rest = n % 4;
+    auto index = -static_cast<std::ptrdiff_t>(rest);
+    // clang-format off
+    __asm__ volatile(
+        "xor %k[carry], %k[carry]\n\t"
+        "jrcxz 2f\n"
+        "1:\n\t"
+        "mulx (%[a1], %[i], 8), %[low0], %[high]\n\t"
+        "adcx %[carry], %[low0]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox (%[r1], %[i], 8), %[low0]\n\t"
+        ".endif\n\t"
+        "mov %[low0], (%[r1], %[i], 8)\n\t"
+        "mov %[high], %[carry]\n\t"
+        "lea 1(%[i]), %[i]\n\t"
+        "jrcxz 2f\n\t"
+        "jmp 1b\n"
+        "2:\n\t"
+        "mov %[blocks], %[i]\n\t"
+        "jrcxz 4f\n"
+        "3:\n\t"
+        "mulx (%[a2], %[i], 8), %[low0], %[high]\n\t"
+        "adcx %[carry], %[low0]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox (%[r2], %[i], 8), %[low0]\n\t"
+        ".endif\n\t"
+        "mov %[low0], (%[r2], %[i], 8)\n\t"
+        "mulx 8(%[a2], %[i], 8), %[low1], %[carry]\n\t"
+        "adcx %[high], %[low1]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox 8(%[r2], %[i], 8), %[low1]\n\t"
+        ".endif\n\t"
+        "mov %[low1], 8(%[r2], %[i], 8)\n\t"
+        "mulx 16(%[a2], %[i], 8), %[low0], %[high]\n\t"
+        "adcx %[carry], %[low0]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox 16(%[r2], %[i], 8), %[low0]\n\t"
+        ".endif\n\t"
+        "mov %[low0], 16(%[r2], %[i], 8)\n\t"
+        "mulx 24(%[a2], %[i], 8), %[low1], %[carry]\n\t"
+        "adcx %[high], %[low1]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox 24(%[r2], %[i], 8), %[low1]\n\t"
+        ".endif\n\t"
+        "mov %[low1], 24(%[r2], %[i], 8)\n\t"
+        "lea 4(%[i]), %[i]\n\t"
+        "jrcxz 4f\n\t"
+        "jmp 3b\n"
+        "4:\n\t"
+        "mov $0, %k[low0]\n\t"
+        "adcx %[low0], %[carry]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox %[low0], %[carry]\n\t"
+        ".endif"
+        : [carry] "=&r"(carry), [low0] "=&r"(low0), [low1] "=&r"(low1), [high] "=&r"(high), [i] "+c"(index)
+        : [a1] "r"(a + rest), [r1] "r"(r + rest), [a2] "r"(a + n), [r2] "r"(r + n),
+          [blocks] "r"(-static_cast<std::ptrdiff_t>(n - rest)), "d"(b), [accumulate] "i"(Accumulate ? 1 : 0)
+        : "cc", "memory");
+    // clang-format on
+    return carry;
+}
+#endif
+
 void MultiplyBasecase(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+    if (an <= FixedLimbs) {
+        kFixedProducts[an - 1][bn - 1](r, a, b);
+        return;
+    }
+#if defined(__x86_64__)
+    if (HasMulxAdx()) {
+        r[an] = AddMul1Unrolled<false>(r, a, an, b[0]);
+        for (std::size_t j = 1; j < bn; ++j) r[an + j] = AddMul1Unrolled<true>(r + j, a, an, b[j]);
+        return;
+    }
+#endif
     // Rows of b two at a time; an odd first row is a plain product.
     std::size_t j = 0;
     if (bn % 2 == 1) {
