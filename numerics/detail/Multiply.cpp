@@ -159,9 +159,21 @@ void MultiplyBasecase(Limb* r, const Limb* a, std::size_t an, const Limb* b, std
 }
 
 void SquareBasecase(Limb* r, const Limb* a, std::size_t n) {
+    if (n <= FixedLimbs) {
+        kFixedProducts[n - 1][n - 1](r, a, a);
+        return;
+    }
     // Off-diagonal products once, doubled, plus the diagonal squares.
-    std::fill(r, r + 2 * n, Limb{0});
-    for (std::size_t i = 0; i + 1 < n; ++i) r[n + i] = AddMul1(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
+    r[0] = 0;
+    r[n] = Mul1(r + 1, a + 1, n - 1, a[0]);
+    std::fill(r + n + 1, r + 2 * n, Limb{0});
+#if defined(__x86_64__)
+    if (HasMulxAdx()) {
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            r[n + i] = AddMul1Unrolled<true>(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
+    } else
+#endif
+        for (std::size_t i = 1; i + 1 < n; ++i) r[n + i] = AddMul1(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
     r[2 * n - 1] = ShiftLeft(r, r, 2 * n - 1, 1);
     Limb carry = 0;
     for (std::size_t i = 0; i < n; ++i) {

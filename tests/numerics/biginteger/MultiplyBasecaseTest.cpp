@@ -1,6 +1,6 @@
-// Products below the Karatsuba threshold against GMP's mpn_mul: every shape of the fixed column-by-column
-// products, and rows of every length modulo four on either side of them, with random limbs and with all-one limbs
-// (the largest carries).
+// Products and squares below the Karatsuba thresholds against GMP's mpn_mul: every shape of the fixed
+// column-by-column products, and rows of every length modulo four on either side of them, with random limbs and with
+// all-one limbs (the largest carries).
 #include <gmp.h>
 #include <gtest/gtest.h>
 
@@ -35,6 +35,18 @@ TEST(MultiplyBasecase, EveryShortShapeMatchesGmp) {
                 Multiply(r.data(), a.data(), an, b.data(), bn);
                 ASSERT_EQ(r, Expected(a, b)) << an << " × " << bn << (allOnes ? ", all ones" : "");
             }
+}
+
+TEST(MultiplyBasecase, EveryShortSquareMatchesGmp) {
+    std::mt19937_64 random(8);
+    for (const bool allOnes : {false, true})
+        for (std::size_t n = 1; n <= SquareKaratsubaThreshold + 5; ++n) {
+            std::vector<Limb> a(n);
+            for (Limb& limb : a) limb = allOnes ? ~Limb{0} : random();
+            std::vector<Limb> r(2 * n, 0x5A5A5A5A5A5A5A5Aull);
+            Multiply(r.data(), a.data(), n, a.data(), n);
+            ASSERT_EQ(r, Expected(a, a)) << n << " squared" << (allOnes ? ", all ones" : "");
+        }
 }
 
 }  // namespace
