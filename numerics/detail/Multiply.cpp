@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <functional>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "numerics/detail/NttMultiply.h"
 #include "numerics/detail/Scratch.h"
 #include "numerics/detail/Thresholds.h"
+#include "numerics/detail/WrappedMultiply.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
@@ -395,6 +397,34 @@ void MultiplyRecursive(Limb* r, const Limb* a, std::size_t an, const Limb* b, st
         Toom3(r, a, an, b, bn, scratch);
 }
 
+// r = a × b from the product modulo B^N − 1, N half the transform length the full product would take, and the
+// product of the low e = an + bn − N limbs modulo B^e: one cyclic transform of length N and a short product instead of
+// a transform of length 2N, for operands just longer than a power of two. Returns false, leaving r alone, where that
+// does not pay (e above MaxWrappedExcessNumerator / MaxWrappedExcessDenominator of N) or where the top limbs are zero.
+bool MultiplyByWrapping(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+    const std::size_t n = an + bn, wrap = std::bit_ceil(n - 1) / 2, excess = n - wrap;
+    if (an > wrap || excess * MaxWrappedExcessDenominator > wrap * MaxWrappedExcessNumerator || a[an - 1] == 0 ||
+        b[bn - 1] == 0)
+        return false;
+    // P = P0 + P1·B^N with P0 < B^N and P1 < B^e, P1 ≥ 1 as P ≥ B^(n − 2) ≥ B^N; S = P mod (B^N − 1) is P0 + P1 or
+    // P0 + P1 − (B^N − 1) (carried), and L = P mod B^e is P0 mod B^e. So P1 = (S − L − carried) mod B^e and
+    // P0 = (S − P1 − carried) mod B^N, and only one choice keeps P1 ≥ 1 and P0 in [0, B^N).
+    const std::size_t lb = std::min(bn, excess);  // an ≥ n / 2 ≥ excess
+    Scratch scratch(wrap + excess + lb);
+    Limb* s = scratch.data();
+    Limb* low = s + wrap;
+    WrappedMultiply(s, wrap, a, an, b, bn);
+    Multiply(low, a, excess, b, lb);
+    Limb* high = r + wrap;
+    SubN(high, s, low, excess);
+    const bool carried =
+        Trimmed(high, excess) == 0 || (Trimmed(s + excess, wrap - excess) == 0 && CompareN(high, s, excess) > 0);
+    if (carried) Sub1(high, high, excess, 1);
+    Sub(r, s, wrap, high, excess);
+    if (carried) Sub1(r, r, wrap, 1);
+    return true;
+}
+
 }  // namespace
 
 void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
@@ -412,6 +442,7 @@ void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t
     const bool huge = square ? an >= SquareNttThreshold
                              : bn >= NttThreshold || (an >= NttLongOperandThreshold && bn >= NttUnbalancedThreshold);
     if (huge) {
+        if (!square && MultiplyByWrapping(r, a, an, b, bn)) return;
         NttMultiply(r, a, an, b, bn);
         return;
     }

@@ -42,6 +42,11 @@ constexpr std::size_t SquareKaratsubaThreshold = 40;
 constexpr std::size_t SquareToom3Threshold = 140;
 constexpr std::size_t SquareNttThreshold = 6000;
 constexpr std::size_t WrappedNttThreshold = 700;  // limbs of a product modulo B^n − 1: cyclic transforms from here
+// Transform-sized products whose length exceeds a power of two 2N by at most this fraction of N take a cyclic
+// transform of length N and a product of the excess. Timed against the full transform, alternating (best of 15): 0.68
+// of its time at excesses of 0.04 and 0.1 N, 0.78 to 0.9 at 0.22 to 0.27 N, 0.85 to 0.95 at 0.32 to 0.39 N, level
+// at 0.5 N.
+constexpr std::size_t MaxWrappedExcessNumerator = 1, MaxWrappedExcessDenominator = 3;
 
 constexpr std::size_t DivideRecursiveThreshold = 80;    // divisor limbs: Burnikel–Ziegler from here
 constexpr std::size_t NewtonDivideThreshold = 6000;     // divisor limbs: by Newton's reciprocal from here
