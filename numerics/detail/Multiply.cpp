@@ -397,10 +397,11 @@ void MultiplyRecursive(Limb* r, const Limb* a, std::size_t an, const Limb* b, st
         Toom3(r, a, an, b, bn, scratch);
 }
 
-// r = a × b from the product modulo B^N − 1, N half the transform length the full product would take, and the
-// product of the low e = an + bn − N limbs modulo B^e: one cyclic transform of length N and a short product instead of
-// a transform of length 2N, for operands just longer than a power of two. Returns false, leaving r alone, where that
-// does not pay (e above MaxWrappedExcessNumerator / MaxWrappedExcessDenominator of N) or where the top limbs are zero.
+// r = a × b (or a², with both halves squares) from the product modulo B^N − 1, N half the transform length the full
+// product would take, and the product of the low e = an + bn − N limbs modulo B^e: one cyclic transform of length N and
+// a short product instead of a transform of length 2N, for operands just longer than a power of two. Returns false,
+// leaving r alone, where that does not pay (e above MaxWrappedExcessNumerator / MaxWrappedExcessDenominator of N) or
+// where the top limbs are zero.
 bool MultiplyByWrapping(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
     const std::size_t n = an + bn, wrap = std::bit_ceil(n - 1) / 2, excess = n - wrap;
     if (an > wrap || excess * MaxWrappedExcessDenominator > wrap * MaxWrappedExcessNumerator || a[an - 1] == 0 ||
@@ -442,7 +443,7 @@ void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t
     const bool huge = square ? an >= SquareNttThreshold
                              : bn >= NttThreshold || (an >= NttLongOperandThreshold && bn >= NttUnbalancedThreshold);
     if (huge) {
-        if (!square && MultiplyByWrapping(r, a, an, b, bn)) return;
+        if (MultiplyByWrapping(r, a, an, b, bn)) return;
         NttMultiply(r, a, an, b, bn);
         return;
     }

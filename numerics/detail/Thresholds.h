@@ -45,7 +45,7 @@ constexpr std::size_t WrappedNttThreshold = 700;  // limbs of a product modulo B
 // Transform-sized products whose length exceeds a power of two 2N by at most this fraction of N take a cyclic
 // transform of length N and a product of the excess. Timed against the full transform, alternating (best of 15): 0.68
 // of its time at excesses of 0.04 and 0.1 N, 0.78 to 0.9 at 0.22 to 0.27 N, 0.85 to 0.95 at 0.32 to 0.39 N, level
-// at 0.5 N.
+// at 0.5 N; squares 0.52 to 0.57 at 0.04 to 0.1 N, 0.72 at 0.22 N, 0.88 at 0.33 N.
 constexpr std::size_t MaxWrappedExcessNumerator = 1, MaxWrappedExcessDenominator = 3;
 
 constexpr std::size_t DivideRecursiveThreshold = 80;    // divisor limbs: Burnikel–Ziegler from here

@@ -115,6 +115,17 @@ TEST_F(NttMultiplyTest, ProductsJustAboveAPowerOfTwoMatchGmp) {
             Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
             ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " fill " << int(fill) << ", zero top";
         }
+    // Squares: their transforms start at SquareNttThreshold limbs, so the first that qualify have products just over
+    // 16,384 limbs.
+    const std::size_t squareWrap = 16384, squareHalf = squareWrap / 2 + squareWrap * MaxWrappedExcessNumerator /
+                                                                            MaxWrappedExcessDenominator / 2;
+    for (const std::size_t n : {squareWrap / 2 + 1, squareHalf, squareHalf + 1})
+        for (const Fill fill : {Fill::Random, Fill::AllOnes}) {
+            const std::vector<Limb> a = Operand(n, fill);
+            std::vector<Limb> r(2 * n);
+            Multiply(r.data(), a.data(), n, a.data(), n);
+            ASSERT_EQ(r, Expected(a, a)) << n << " squared, fill " << int(fill);
+        }
     // (B^m + 1)(B^m − 1) = B^(2m) − 1: the low N limbs of the product are all ones, so its residue is carried.
     for (const std::size_t m : {std::size_t{NttThreshold}, NttThreshold + 51, half - 1}) {
         std::vector<Limb> a(m + 1, 0), b = Operand(m, Fill::AllOnes);
