@@ -8,6 +8,7 @@
 #include "numerics/detail/Reciprocal.h"
 #include "numerics/detail/Scratch.h"
 #include "numerics/detail/Thresholds.h"
+#include "numerics/detail/WrappedMultiply.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
@@ -44,6 +45,25 @@ void DivideSchoolbook(Limb* q, Limb* n, std::size_t nn, const Limb* d, std::size
     }
 }
 
+Limb DivideTwoByOne(Limb* q, Limb* a, const Limb* d, std::size_t n, Limb* t);
+
+// The upper n − n/2 quotient limbs of DivideTwoByOne, into q + n/2, and the partial remainder into a[n/2, n/2 + n);
+// returns the quotient's high bit.
+Limb DivideUpperHalf(Limb* q, Limb* a, const Limb* d, std::size_t n, Limb* t) {
+    const std::size_t lo = n / 2, hi = n - lo;
+    // From the top 2·hi limbs and the divisor's top hi limbs, then the divisor's low limbs are taken off the partial
+    // remainder a[lo, lo + n).
+    Limb high = DivideTwoByOne(q + lo, a + 2 * lo, d + lo, hi, t);
+    Multiply(t, q + lo, hi, d, lo);
+    Limb borrow = SubN(a + lo, a + lo, t, n);
+    if (high != 0) borrow += SubN(a + n, a + n, d, lo);
+    while (borrow != 0) {
+        high -= Sub1(q + lo, q + lo, hi, 1);
+        borrow -= AddN(a + lo, a + lo, d, n);
+    }
+    return high;
+}
+
 // a (2n limbs) ÷ d (n limbs, normalised): the quotient's low n limbs go to q and its high bit is
 // returned; the remainder replaces a[0, n) and a[n, 2n) becomes zero. t has n limbs of scratch.
 // Divide and conquer by halves of the quotient (Burnikel–Ziegler).
@@ -70,26 +90,81 @@ Limb DivideTwoByOne(Limb* q, Limb* a, const Limb* d, std::size_t n, Limb* t) {
         return high;
     }
     const std::size_t lo = n / 2, hi = n - lo;
-    // Upper hi quotient limbs from the top 2·hi limbs and the divisor's top hi limbs, then the
-    // divisor's low limbs are taken off the partial remainder a[lo, lo + n).
-    Limb high = DivideTwoByOne(q + lo, a + 2 * lo, d + lo, hi, t);
-    Multiply(t, q + lo, hi, d, lo);
-    Limb borrow = SubN(a + lo, a + lo, t, n);
-    if (high != 0) borrow += SubN(a + n, a + n, d, lo);
-    while (borrow != 0) {
-        high -= Sub1(q + lo, q + lo, hi, 1);
-        borrow -= AddN(a + lo, a + lo, d, n);
-    }
+    const Limb high = DivideUpperHalf(q, a, d, n, t);
     // Lower lo quotient limbs the same way, from a[hi, hi + 2·lo) and the divisor's top lo limbs.
     const Limb lowHigh = DivideTwoByOne(q, a + hi, d + hi, lo, t);
     Multiply(t, d, hi, q, lo);
-    borrow = SubN(a, a, t, n);
+    Limb borrow = SubN(a, a, t, n);
     if (lowHigh != 0) borrow += SubN(a + lo, a + lo, d, hi);
     while (borrow != 0) {
         Sub1(q, q, lo, 1);
         borrow -= AddN(a, a, d, n);
     }
     return high;
+}
+
+// The quotient of DivideTwoByOne without the remainder (a is left undefined): never below floor(a / d) and at most
+// 3 above it per level of the recursion. The lower half of each level comes from the top limbs alone, which costs
+// the product that would correct it.
+Limb DivideTwoByOneApproximate(Limb* q, Limb* a, const Limb* d, std::size_t n, Limb* t) {
+    if (n < DivideRecursiveThreshold) return DivideTwoByOne(q, a, d, n, t);
+    const std::size_t lo = n / 2, hi = n - lo;
+    const Limb high = DivideUpperHalf(q, a, d, n, t);
+    // floor(a[hi, hi + 2·lo) / d[hi, n)) exceeds the lower half by at most 2 (the dropped divisor limbs are worth
+    // less than B^n ≤ 2d), and the true lower half is below B^lo.
+    if (DivideTwoByOneApproximate(q, a + hi, d + hi, lo, t) != 0) std::fill_n(q, lo, ~Limb{0});
+    return high;
+}
+
+// The k quotient limbs of w (dn + k limbs, its top dn limbs below d) ÷ d for 1 ≤ k ≤ dn, without the remainder. The
+// quotient of w·B by the top k + 1 divisor limbs comes out one limb longer and a little too large; unless that
+// extra limb is too close to zero to round down safely, its top k limbs are the quotient. Otherwise the sign of
+// w − q·d, from a product modulo B^N − 1, decides between the rounded q and q − 1.
+void QuotientOfBlock(Limb* q, const Limb* w, const Limb* d, std::size_t dn, std::size_t k) {
+    constexpr Limb Margin = Limb{1} << 32;  // far above the error, 3 per level of 64 at most
+    const std::size_t m = k + 1;            // limbs of the extended quotient and of the divisor's top
+    Scratch scratch(5 * m);
+    Limb* top = scratch.data();  // 2m limbs: the top 2k + 1 limbs of w, shifted up by one limb
+    Limb* extended = top + 2 * m;
+    Limb* t = extended + m;
+    const Limb* divisor;
+    top[0] = 0;
+    if (k == dn) {
+        // All of d, shifted up by a zero limb, against w·B².
+        Limb* shifted = t + m;
+        shifted[0] = 0;
+        std::copy_n(d, dn, shifted + 1);
+        divisor = shifted;
+        top[1] = 0;
+        std::copy_n(w, 2 * dn, top + 2);
+    } else {
+        divisor = d + (dn - m);
+        std::copy_n(w + (dn - m), 2 * k + 1, top + 1);
+    }
+    if (DivideTwoByOneApproximate(extended, top, divisor, m, t) != 0) std::fill_n(extended, m, ~Limb{0});
+    if (extended[0] >= Margin) {
+        std::copy_n(extended + 1, k, q);
+        return;
+    }
+    // The quotient is the rounded value r = extended / B or r − 1: w − r·d lies in (−d, d), so modulo B^N − 1 for
+    // N ≥ dn + 2 its top limb shows its sign.
+    const Limb* rounded = extended + 1;
+    const std::size_t rn = Trimmed(rounded, k);
+    std::copy_n(rounded, k, q);
+    if (rn == 0) return;
+    const std::size_t wrap = WrappedLength(dn + 2);
+    Scratch wrapped(2 * wrap);
+    Limb* product = wrapped.data();
+    Limb* remainder = product + wrap;
+    WrappedMultiply(product, wrap, d, dn, rounded, rn);
+    if (dn + k >= wrap) {
+        FoldWrapped(remainder, wrap, w, dn + k);
+    } else {
+        std::copy_n(w, dn + k, remainder);
+        std::fill(remainder + dn + k, remainder + wrap, Limb{0});
+    }
+    if (SubN(remainder, remainder, product, wrap) != 0) Sub1(remainder, remainder, wrap, 1);  // + B^N − 1
+    if ((remainder[wrap - 1] >> (LimbBits - 1)) != 0) Sub1(q, q, k, 1);
 }
 
 // w (dn + k limbs, its top dn limbs below d) ÷ d for k ≤ dn: k quotient limbs to q, the remainder
@@ -118,7 +193,8 @@ void DivideBlock(Limb* q, Limb* w, const Limb* d, std::size_t dn, std::size_t k,
 void DivideRecursive(Limb* q, Limb* n, std::size_t nn, const Limb* d, std::size_t dn, bool remainderWanted) {
     Scratch t(dn + 1);
     // Only when there is a full block: a short quotient costs less than the reciprocal.
-    const bool byReciprocal = dn >= NewtonDivideThreshold && nn - dn >= dn;
+    const bool byReciprocal =
+        dn >= (remainderWanted ? NewtonDivideThreshold : NewtonQuotientThreshold) && nn - dn >= dn;
     LimbVector reciprocal;
     std::span<const Limb> v;  // B^(2·dn) / d
     if (byReciprocal && !remainderWanted) {
@@ -135,9 +211,13 @@ void DivideRecursive(Limb* q, Limb* n, std::size_t nn, const Limb* d, std::size_
     if (k == 0) k = dn;
     while (remaining > 0) {
         remaining -= k;
-        if (byReciprocal && k == dn && remaining == 0 && !remainderWanted &&
-            QuotientByReciprocal(q, n, dn, reciprocal.span()))
-            break;
+        if (remaining == 0 && !remainderWanted) {
+            if (!byReciprocal || k < dn) {
+                QuotientOfBlock(q, n, d, dn, k);
+                break;
+            }
+            if (QuotientByReciprocal(q, n, dn, reciprocal.span())) break;
+        }
         if (byReciprocal && k == dn)
             DivideByReciprocal(q + remaining, n + remaining, d, dn, v);
         else

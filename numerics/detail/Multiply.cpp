@@ -1,6 +1,8 @@
 #include "numerics/detail/Multiply.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <functional>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "numerics/detail/NttMultiply.h"
 #include "numerics/detail/Scratch.h"
 #include "numerics/detail/Thresholds.h"
+#include "numerics/detail/WrappedMultiply.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
@@ -22,7 +25,129 @@ namespace {
 // Scratch limbs that MultiplyRecursive may use for operands of up to n limbs.
 constexpr std::size_t ScratchFor(std::size_t n) { return 8 * n + 64 * 8; }
 
+// Operands of up to this many limbs multiply by a fixed sequence of products, one column at a time.
+constexpr std::size_t FixedLimbs = 8;
+
+// r = a × b for AN ≥ BN limbs, column by column (product scanning) into a three-limb accumulator: unrolled
+// completely, it leaves no loop and no carry between rows.
+template <std::size_t AN, std::size_t BN>
+void MultiplyFixed(Limb* r, const Limb* a, const Limb* b) noexcept {
+    Limb c0 = 0, c1 = 0, c2 = 0;
+#pragma GCC unroll 16
+    for (std::size_t k = 0; k + 1 < AN + BN; ++k) {
+#pragma GCC unroll 16
+        for (std::size_t i = 0; i < AN; ++i) {
+            if (i > k || k - i >= BN) continue;
+            const DoubleLimb p = static_cast<DoubleLimb>(a[i]) * b[k - i];
+            const DoubleLimb sum = ((static_cast<DoubleLimb>(c1) << 64) | c0) + p;
+            c2 += sum < p;
+            c0 = static_cast<Limb>(sum);
+            c1 = static_cast<Limb>(sum >> 64);
+        }
+        r[k] = c0;
+        c0 = c1;
+        c1 = c2;
+        c2 = 0;
+    }
+    r[AN + BN - 1] = c0;
+}
+
+using FixedProduct = void (*)(Limb*, const Limb*, const Limb*) noexcept;
+
+// kFixedProducts[an − 1][bn − 1] for bn ≤ an ≤ FixedLimbs.
+template <std::size_t AN, std::size_t... BNs>
+constexpr std::array<FixedProduct, FixedLimbs> FixedRow(std::index_sequence<BNs...>) {
+    return {(BNs < AN ? &MultiplyFixed<AN, BNs + 1> : nullptr)...};
+}
+template <std::size_t... ANs>
+constexpr std::array<std::array<FixedProduct, FixedLimbs>, FixedLimbs> FixedTable(std::index_sequence<ANs...>) {
+    return {FixedRow<ANs + 1>(std::make_index_sequence<FixedLimbs>())...};
+}
+constexpr auto kFixedProducts = FixedTable(std::make_index_sequence<FixedLimbs>());
+
+#if defined(__x86_64__)
+// r[0, n) += a × b (r[0, n) = a × b without Accumulate) for n ≥ 1 with mulx: each product's low limb takes the
+// previous high limb on the adcx chain and r's limb on the adox chain. The n mod 4 first limbs go one at a time,
+// the rest four at a time with the high limbs alternating between two registers; the index runs up to zero by lea,
+// which leaves both chains alone, and jrcxz ends each loop. Returns the carry limb. Needs HasMulxAdx().
+template <bool Accumulate>
+Limb AddMul1Unrolled(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
+    Limb carry, low0, low1, high;
+    const std::size_t rest = n % 4;
+    auto index = -static_cast<std::ptrdiff_t>(rest);
+    // clang-format off
+    __asm__ volatile(
+        "xor %k[carry], %k[carry]\n\t"
+        "jrcxz 2f\n"
+        "1:\n\t"
+        "mulx (%[a1], %[i], 8), %[low0], %[high]\n\t"
+        "adcx %[carry], %[low0]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox (%[r1], %[i], 8), %[low0]\n\t"
+        ".endif\n\t"
+        "mov %[low0], (%[r1], %[i], 8)\n\t"
+        "mov %[high], %[carry]\n\t"
+        "lea 1(%[i]), %[i]\n\t"
+        "jrcxz 2f\n\t"
+        "jmp 1b\n"
+        "2:\n\t"
+        "mov %[blocks], %[i]\n\t"
+        "jrcxz 4f\n"
+        "3:\n\t"
+        "mulx (%[a2], %[i], 8), %[low0], %[high]\n\t"
+        "adcx %[carry], %[low0]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox (%[r2], %[i], 8), %[low0]\n\t"
+        ".endif\n\t"
+        "mov %[low0], (%[r2], %[i], 8)\n\t"
+        "mulx 8(%[a2], %[i], 8), %[low1], %[carry]\n\t"
+        "adcx %[high], %[low1]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox 8(%[r2], %[i], 8), %[low1]\n\t"
+        ".endif\n\t"
+        "mov %[low1], 8(%[r2], %[i], 8)\n\t"
+        "mulx 16(%[a2], %[i], 8), %[low0], %[high]\n\t"
+        "adcx %[carry], %[low0]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox 16(%[r2], %[i], 8), %[low0]\n\t"
+        ".endif\n\t"
+        "mov %[low0], 16(%[r2], %[i], 8)\n\t"
+        "mulx 24(%[a2], %[i], 8), %[low1], %[carry]\n\t"
+        "adcx %[high], %[low1]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox 24(%[r2], %[i], 8), %[low1]\n\t"
+        ".endif\n\t"
+        "mov %[low1], 24(%[r2], %[i], 8)\n\t"
+        "lea 4(%[i]), %[i]\n\t"
+        "jrcxz 4f\n\t"
+        "jmp 3b\n"
+        "4:\n\t"
+        "mov $0, %k[low0]\n\t"
+        "adcx %[low0], %[carry]\n\t"
+        ".if %c[accumulate]\n\t"
+        "adox %[low0], %[carry]\n\t"
+        ".endif"
+        : [carry] "=&r"(carry), [low0] "=&r"(low0), [low1] "=&r"(low1), [high] "=&r"(high), [i] "+c"(index)
+        : [a1] "r"(a + rest), [r1] "r"(r + rest), [a2] "r"(a + n), [r2] "r"(r + n),
+          [blocks] "r"(-static_cast<std::ptrdiff_t>(n - rest)), "d"(b), [accumulate] "i"(Accumulate ? 1 : 0)
+        : "cc", "memory");
+    // clang-format on
+    return carry;
+}
+#endif
+
 void MultiplyBasecase(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+    if (an <= FixedLimbs) {
+        kFixedProducts[an - 1][bn - 1](r, a, b);
+        return;
+    }
+#if defined(__x86_64__)
+    if (HasMulxAdx()) {
+        r[an] = AddMul1Unrolled<false>(r, a, an, b[0]);
+        for (std::size_t j = 1; j < bn; ++j) r[an + j] = AddMul1Unrolled<true>(r + j, a, an, b[j]);
+        return;
+    }
+#endif
     // Rows of b two at a time; an odd first row is a plain product.
     std::size_t j = 0;
     if (bn % 2 == 1) {
@@ -36,9 +161,21 @@ void MultiplyBasecase(Limb* r, const Limb* a, std::size_t an, const Limb* b, std
 }
 
 void SquareBasecase(Limb* r, const Limb* a, std::size_t n) {
+    if (n <= FixedLimbs) {
+        kFixedProducts[n - 1][n - 1](r, a, a);
+        return;
+    }
     // Off-diagonal products once, doubled, plus the diagonal squares.
-    std::fill(r, r + 2 * n, Limb{0});
-    for (std::size_t i = 0; i + 1 < n; ++i) r[n + i] = AddMul1(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
+    r[0] = 0;
+    r[n] = Mul1(r + 1, a + 1, n - 1, a[0]);
+    std::fill(r + n + 1, r + 2 * n, Limb{0});
+#if defined(__x86_64__)
+    if (HasMulxAdx()) {
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            r[n + i] = AddMul1Unrolled<true>(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
+    } else
+#endif
+        for (std::size_t i = 1; i + 1 < n; ++i) r[n + i] = AddMul1(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
     r[2 * n - 1] = ShiftLeft(r, r, 2 * n - 1, 1);
     Limb carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -260,6 +397,35 @@ void MultiplyRecursive(Limb* r, const Limb* a, std::size_t an, const Limb* b, st
         Toom3(r, a, an, b, bn, scratch);
 }
 
+// r = a × b (or a², with both halves squares) from the product modulo B^N − 1, N half the transform length the full
+// product would take, and the product of the low e = an + bn − N limbs modulo B^e: one cyclic transform of length N and
+// a short product instead of a transform of length 2N, for operands just longer than a power of two. Returns false,
+// leaving r alone, where that does not pay (e above MaxWrappedExcessNumerator / MaxWrappedExcessDenominator of N) or
+// where the top limbs are zero.
+bool MultiplyByWrapping(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+    const std::size_t n = an + bn, wrap = std::bit_ceil(n - 1) / 2, excess = n - wrap;
+    if (an > wrap || excess * MaxWrappedExcessDenominator > wrap * MaxWrappedExcessNumerator || a[an - 1] == 0 ||
+        b[bn - 1] == 0)
+        return false;
+    // P = P0 + P1·B^N with P0 < B^N and P1 < B^e, P1 ≥ 1 as P ≥ B^(n − 2) ≥ B^N; S = P mod (B^N − 1) is P0 + P1 or
+    // P0 + P1 − (B^N − 1) (carried), and L = P mod B^e is P0 mod B^e. So P1 = (S − L − carried) mod B^e and
+    // P0 = (S − P1 − carried) mod B^N, and only one choice keeps P1 ≥ 1 and P0 in [0, B^N).
+    const std::size_t lb = std::min(bn, excess);  // an ≥ n / 2 ≥ excess
+    Scratch scratch(wrap + excess + lb);
+    Limb* s = scratch.data();
+    Limb* low = s + wrap;
+    WrappedMultiply(s, wrap, a, an, b, bn);
+    Multiply(low, a, excess, b, lb);
+    Limb* high = r + wrap;
+    SubN(high, s, low, excess);
+    const bool carried =
+        Trimmed(high, excess) == 0 || (Trimmed(s + excess, wrap - excess) == 0 && CompareN(high, s, excess) > 0);
+    if (carried) Sub1(high, high, excess, 1);
+    Sub(r, s, wrap, high, excess);
+    if (carried) Sub1(r, r, wrap, 1);
+    return true;
+}
+
 }  // namespace
 
 void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
@@ -277,6 +443,7 @@ void Multiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t
     const bool huge = square ? an >= SquareNttThreshold
                              : bn >= NttThreshold || (an >= NttLongOperandThreshold && bn >= NttUnbalancedThreshold);
     if (huge) {
+        if (MultiplyByWrapping(r, a, an, b, bn)) return;
         NttMultiply(r, a, an, b, bn);
         return;
     }

@@ -22,7 +22,11 @@
 // to 3.8 against 2.2 to 2.7), so the threshold stays. Burnikel–Ziegler from 50, 80 or 120 limbs was level at 150, 520
 // and 5,200 divisor limbs; from 200 it lost by 5 to 10 %. A product modulo B^n − 1 by a cyclic transform of 1024
 // limbs took 0.45 to 0.7 of the time of the folded full product of two 1000-limb operands, and 0.5 at 2048 against
-// 2000; at 512 against 500 the two were level, so lengths from 700 limbs round up to a transform.
+// 2000; at 512 against 500 the two were level, so lengths from 700 limbs round up to a transform. Once quotients
+// without remainders skipped the lower halves' products, Burnikel–Ziegler against the reciprocal for 2n ÷ n quotients,
+// as ratios to GMP (best of three, alternating): 2.1 against 2.8 at 6,000 divisor limbs, 2.4 against 2.8 at 10,000,
+// 2.5 against 3.2 at 16,384, level at 8,000, 13,000 and 20,000, 3.1 against 2.6 at 24,000 and 3.5 against 2.3 at
+// 52,000. Divisions that keep the remainder keep the threshold above.
 #include <cstddef>
 
 namespace Mervane::Numerics::Detail {
@@ -38,12 +42,18 @@ constexpr std::size_t SquareKaratsubaThreshold = 40;
 constexpr std::size_t SquareToom3Threshold = 140;
 constexpr std::size_t SquareNttThreshold = 6000;
 constexpr std::size_t WrappedNttThreshold = 700;  // limbs of a product modulo B^n − 1: cyclic transforms from here
+// Transform-sized products whose length exceeds a power of two 2N by at most this fraction of N take a cyclic
+// transform of length N and a product of the excess. Timed against the full transform, alternating (best of 15): 0.68
+// of its time at excesses of 0.04 and 0.1 N, 0.78 to 0.9 at 0.22 to 0.27 N, 0.85 to 0.95 at 0.32 to 0.39 N, level
+// at 0.5 N; squares 0.52 to 0.57 at 0.04 to 0.1 N, 0.72 at 0.22 N, 0.88 at 0.33 N.
+constexpr std::size_t MaxWrappedExcessNumerator = 1, MaxWrappedExcessDenominator = 3;
 
-constexpr std::size_t DivideRecursiveThreshold = 80;  // divisor limbs: Burnikel–Ziegler from here
-constexpr std::size_t NewtonDivideThreshold = 6000;   // divisor limbs: by Newton's reciprocal from here
-constexpr std::size_t ReciprocalBaseThreshold = 500;  // limbs: reciprocals by long division up to here
-constexpr std::size_t ToDigitsThreshold = 24;         // limbs: divide and conquer by cached powers from here
-constexpr std::size_t FromDigitsThreshold = 1200;     // decimal digits (scaled for other radices)
+constexpr std::size_t DivideRecursiveThreshold = 80;    // divisor limbs: Burnikel–Ziegler from here
+constexpr std::size_t NewtonDivideThreshold = 6000;     // divisor limbs: by Newton's reciprocal from here
+constexpr std::size_t NewtonQuotientThreshold = 20000;  // the same for quotients without remainders
+constexpr std::size_t ReciprocalBaseThreshold = 500;    // limbs: reciprocals by long division up to here
+constexpr std::size_t ToDigitsThreshold = 24;           // limbs: divide and conquer by cached powers from here
+constexpr std::size_t FromDigitsThreshold = 1200;       // decimal digits (scaled for other radices)
 // The two radix thresholds above, timed again on decimal text of 1,000, 10,000 and 100,000 digits as ratios
 // to GMP (medians of nine runs, core 14, loaded machine): level for printing from 12 to 32 limbs (1.4–1.5,
 // 1.7–1.9, 2.1–2.2) and for parsing from 1,200 to 3,600 digits (1.7, 1.9, 2.3–2.4).

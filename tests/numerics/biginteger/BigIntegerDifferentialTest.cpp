@@ -251,10 +251,12 @@ TEST(BigIntegerDifferential, DecimalTextAroundTheRadixThresholdsMatchesGmp) {
     }
 }
 
-// Long divisors divide by a Newton reciprocal from NewtonDivideThreshold limbs: divisors just
-// below, at and above it, the smallest and largest normalised divisors (2^(64n−1) and 2^(64n) − 1),
-// remainders of d − 1, and dividends of several blocks.
-TEST(BigIntegerDifferential, QuotientsAroundTheNewtonThresholdMatchGmp) {
+// Divisors switch to divide and conquer at DivideRecursiveThreshold limbs, whose quotients alone come from the top
+// limbs with a guard limb, and to a Newton reciprocal at NewtonDivideThreshold (NewtonQuotientThreshold for
+// quotients alone): divisors just below, at and above each (a random one only at the last), the smallest and largest
+// normalised divisors (2^(64n−1) and 2^(64n) − 1), remainders of d − 1, quotients of all ones (whose partial remainders
+// reach the divisor's top limbs), and dividends of one short or several blocks.
+TEST(BigIntegerDifferential, QuotientsAroundTheDivisionThresholdsMatchGmp) {
     std::mt19937_64 random(12);
     const auto check = [](const Mpz& a, const Mpz& d, const char* kind) {
         Mpz q, r;
@@ -263,7 +265,8 @@ TEST(BigIntegerDifferential, QuotientsAroundTheNewtonThresholdMatchGmp) {
         ASSERT_EQ(x / y, ToBigInteger(q)) << kind << ": " << mpz_size(a.get()) << " by " << mpz_size(d.get());
         ASSERT_EQ(x % y, ToBigInteger(r)) << kind << ": " << mpz_size(a.get()) << " by " << mpz_size(d.get());
     };
-    for (const std::size_t limbs : {5999u, 6000u, 6001u}) {
+    for (const std::size_t limbs : {79u, 80u, 81u, 163u, 5999u, 6000u, 6001u, 19999u, 20000u, 20001u}) {
+        const bool randomOnly = limbs > 10000;
         Mpz smallest, largest, one;
         mpz_set_ui(one.get(), 1);
         mpz_mul_2exp(smallest.get(), one.get(), 64 * limbs - 1);
@@ -272,9 +275,15 @@ TEST(BigIntegerDifferential, QuotientsAroundTheNewtonThresholdMatchGmp) {
         Mpz shifted = RandomLimbs(random, limbs);
         Mpz unnormalised;
         mpz_tdiv_q_2exp(unnormalised.get(), shifted.get(), 17);
-        for (const Mpz* d : {&smallest, &largest, &shifted, &unnormalised}) {
-            for (const std::size_t quotientLimbs : {limbs - 1, 2 * limbs + 3}) {
-                const Mpz q = RandomLimbs(random, quotientLimbs);
+        for (const Mpz* d : {&shifted, &smallest, &largest, &unnormalised}) {
+            if (randomOnly && d != &shifted) break;
+            for (const std::size_t quotientLimbs : {limbs - 1, limbs, 2 * limbs + 3}) {
+                Mpz q = RandomLimbs(random, quotientLimbs);
+                if (quotientLimbs == limbs) {
+                    mpz_set_ui(q.get(), 1);
+                    mpz_mul_2exp(q.get(), q.get(), 64 * limbs);
+                    mpz_sub_ui(q.get(), q.get(), 1);
+                }
                 Mpz a;
                 mpz_mul(a.get(), q.get(), d->get());
                 check(a, *d, "exact");

@@ -4,6 +4,7 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -91,6 +92,47 @@ TEST_F(NttMultiplyTest, DispatchMatchesGmpAroundThresholdsAndOnUnbalancedShapes)
         std::vector<Limb> r(2 * n);
         Multiply(r.data(), a.data(), n, a.data(), n);
         ASSERT_EQ(r, Expected(a, a)) << n << " squared";
+    }
+}
+
+// Products whose length just exceeds a power of two 2N come from the product modulo B^N − 1 and that of the excess:
+// excesses from 2 limbs to the largest taken and one more, balanced and not, a longer operand of more than N limbs,
+// random operands, all-one limbs and zero top limbs (which take the full transform); the product B^(2m) − 1 has a
+// carried residue.
+TEST_F(NttMultiplyTest, ProductsJustAboveAPowerOfTwoMatchGmp) {
+    const std::size_t wrap = 8192, largest = wrap * MaxWrappedExcessNumerator / MaxWrappedExcessDenominator;
+    const std::size_t half = wrap / 2 + largest / 2;  // a balanced shape with the largest excess
+    const std::size_t shapes[][2] = {{wrap - 498, 500}, {wrap - 497, 500}, {wrap, 700},    {5001, 5000},
+                                     {half, half},      {half + 1, half},  {wrap + 1, 600}};
+    for (const auto& shape : shapes)
+        for (const Fill fill : {Fill::Random, Fill::AllOnes, Fill::SparseOnes}) {
+            std::vector<Limb> a = Operand(shape[0], fill), b = Operand(shape[1], Fill::AllOnes);
+            if (fill == Fill::SparseOnes) b = Operand(shape[1], Fill::Random);
+            std::vector<Limb> r(a.size() + b.size());
+            Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
+            ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " fill " << int(fill);
+            a.back() = 0;
+            Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
+            ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " fill " << int(fill) << ", zero top";
+        }
+    // Squares: their transforms start at SquareNttThreshold limbs, so the first that qualify have products just over
+    // 16,384 limbs.
+    const std::size_t squareWrap = 16384, squareHalf = squareWrap / 2 + squareWrap * MaxWrappedExcessNumerator /
+                                                                            MaxWrappedExcessDenominator / 2;
+    for (const std::size_t n : {squareWrap / 2 + 1, squareHalf, squareHalf + 1})
+        for (const Fill fill : {Fill::Random, Fill::AllOnes}) {
+            const std::vector<Limb> a = Operand(n, fill);
+            std::vector<Limb> r(2 * n);
+            Multiply(r.data(), a.data(), n, a.data(), n);
+            ASSERT_EQ(r, Expected(a, a)) << n << " squared, fill " << int(fill);
+        }
+    // (B^m + 1)(B^m − 1) = B^(2m) − 1: the low N limbs of the product are all ones, so its residue is carried.
+    for (const std::size_t m : {std::size_t{NttThreshold}, NttThreshold + 51, half - 1}) {
+        std::vector<Limb> a(m + 1, 0), b = Operand(m, Fill::AllOnes);
+        a[0] = a[m] = 1;
+        std::vector<Limb> r(2 * m + 1);
+        Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
+        ASSERT_EQ(r, Expected(a, b)) << m + 1 << " × " << m << ", carried";
     }
 }
 
