@@ -8,6 +8,7 @@ set(AC_UNITY_ALONE
   engine/core/Time.cpp
   engine/core/Trace.cpp
   engine/input/Input.cpp
+  engine/input/ProgrammaticInput.cpp
   engine/math/Vector3.cpp
   engine/math/Vector4.cpp
   engine/render/RenderSystem.cpp
