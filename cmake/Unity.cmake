@@ -23,16 +23,8 @@ set(AC_UNITY_ALONE
   tests/engine/core/LifecycleTest.cpp
   tests/engine/core/RoutineOwnershipTest.cpp
   tests/engine/core/RoutineTest.cpp
-  tests/engine/math/Matrix4x4Tests.cpp
-  tests/engine/math/PlaneTests.cpp
-  tests/engine/math/QuaternionTests.cpp
-  tests/engine/math/Vector2Tests.cpp
-  tests/engine/math/Vector3Tests.cpp
   tests/engine/tween/AllocationCounter.cpp
   tests/engine/ui/WorldTextTest.cpp
-  tests/helper/HCStarterTest.cpp
-  tests/helper/MouseOnPlaneTest.cpp
-  tests/helper/SceneLoaderTest.cpp
   tests/helper/ui/FaderUITest.cpp
   tests/helper/world/ScaleAnimationLoopTest.cpp
 )
