@@ -1,7 +1,8 @@
 // Loading a scene of N objects from its file against building the same scene in code, and
-// against the floor of any loader: the same text read with plain nlohmann-json into plain
-// structs (ids to indices through one map, colours and enumerations converted, no engine objects
-// made; checked once to hold what the loaded scene holds). The file has parent chains of the
+// against two floors: the same text read with plain nlohmann-json into plain structs (ids to
+// indices through one map, colours and enumerations converted, no engine objects made; checked
+// once to hold what the loaded scene holds), once through a document and once straight from the
+// parser's events, the floor of any loader that uses nlohmann-json. The file has parent chains of the
 // second argument's length (1: every object at the root; 1,000: as deep as a file may nest), and
 // every object carries a component with numbers, a vector, a colour, an enumeration and
 // references to its parent and to the chain's root. The file is read into memory once; its parse
@@ -232,21 +233,126 @@ bool SameScene(const std::vector<Engine::GameObject*>& objects, const std::vecto
     return true;
 }
 
-void PlainJson(benchmark::State& state) {
+// The plain structs straight from the parser's events, for the file's one shape: the object's keys
+// at depth 3, its placement's numbers at 4, its component's fields at 6, the numbers and reference
+// ids inside those at 7.
+class PlainReader {
+public:
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(nlohmann::json::number_integer_t value) { return Number(static_cast<double>(value)); }
+    bool number_unsigned(nlohmann::json::number_unsigned_t value) { return Number(static_cast<double>(value)); }
+    bool number_float(nlohmann::json::number_float_t value, const std::string&) { return Number(value); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool start_object(std::size_t) {
+        if (++depth_ == 3) {
+            units_.emplace_back();
+            ids_.emplace_back();
+        }
+        return true;
+    }
+    bool end_object() {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        ++depth_;
+        element_ = 0;
+        return true;
+    }
+    bool end_array() {
+        --depth_;
+        return true;
+    }
+    bool key(std::string& name) {
+        if (depth_ == 3) objectKey_ = std::move(name);
+        if (depth_ == 6) fieldKey_ = std::move(name);
+        return true;
+    }
+    bool string(std::string& value) {
+        PlainUnit& unit = units_.back();
+        if (depth_ == 3 && objectKey_ == "id") {
+            indices_.emplace(std::move(value), static_cast<int>(units_.size() - 1));
+        } else if (depth_ == 3 && objectKey_ == "name") {
+            unit.name = std::move(value);
+        } else if (depth_ == 3 && objectKey_ == "tag") {
+            unit.tag = std::move(value);
+        } else if (depth_ == 3 && objectKey_ == "parent") {
+            ids_.back()[0] = std::move(value);
+        } else if (depth_ == 6 && fieldKey_ == "tint") {
+            unit.tint = Rgb(value);
+        } else if (depth_ == 6 && fieldKey_ == "role") {
+            unit.role = RoleNamed(value);
+        } else if (depth_ == 7) {
+            ids_.back()[fieldKey_ == "parentUnit" ? 1 : 2] = std::move(value);
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    // The units with their references resolved.
+    std::vector<PlainUnit> Units() {
+        const auto indexOf = [this](const std::string& id) { return id.empty() ? -1 : indices_.at(id); };
+        for (std::size_t i = 0; i < units_.size(); ++i) {
+            units_[i].parent = indexOf(ids_[i][0]);
+            units_[i].parentUnit = indexOf(ids_[i][1]);
+            units_[i].leader = indexOf(ids_[i][2]);
+        }
+        return std::move(units_);
+    }
+
+private:
+    bool Number(double value) {
+        PlainUnit& unit = units_.back();
+        const auto number = static_cast<float>(value);
+        if (depth_ == 4) {
+            (objectKey_ == "position" ? unit.position : unit.rotation)[element_++] = number;
+        } else if (depth_ == 6 && fieldKey_ == "speed") {
+            unit.speed = number;
+        } else if (depth_ == 6 && fieldKey_ == "health") {
+            unit.health = static_cast<int>(value);
+        } else if (depth_ == 7) {
+            unit.offset[element_++] = number;
+        }
+        return true;
+    }
+
+    std::vector<PlainUnit> units_;
+    // Each unit's parent, parentUnit and leader ids.
+    std::vector<std::array<std::string, 3>> ids_;
+    std::unordered_map<std::string, int> indices_;
+    int depth_ = 0;
+    std::size_t element_ = 0;
+    std::string objectKey_;
+    std::string fieldKey_;
+};
+
+std::vector<PlainUnit> ReadPlainEvents(const std::string& text) {
+    PlainReader reader;
+    nlohmann::json::sax_parse(text, &reader);
+    return reader.Units();
+}
+
+// Reads the file with read, once checked to hold what the loaded scene holds.
+template <std::vector<PlainUnit> (*read)(const std::string&)>
+void Plain(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string text = SceneText(count, static_cast<int>(state.range(1)));
     const Engine::SceneFile file = Engine::SceneFile::Parse("bench.json", text, Engine::SceneFile::Kind::Scene);
-    const bool same = SameScene(Engine::SceneFileLoader::LoadScene(file), ReadPlain(text));
+    const bool same = SameScene(Engine::SceneFileLoader::LoadScene(file), read(text));
     Engine::Runtime::Reset();
     if (!same) {
         state.SkipWithError("the plain structs differ from the loaded scene");
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadPlain(text));
+        benchmark::DoNotOptimize(read(text));
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+void PlainJson(benchmark::State& state) { Plain<ReadPlain>(state); }
+void PlainEvents(benchmark::State& state) { Plain<ReadPlainEvents>(state); }
 
 }  // namespace
 
@@ -269,3 +375,4 @@ BENCHMARK(Validate)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(InCode)->Apply(Sizes);
 BENCHMARK(PlainJson)->Apply(Sizes);
+BENCHMARK(PlainEvents)->Apply(Sizes);

@@ -26,11 +26,7 @@ void CheckReferenceKeys(const nlohmann::json& reference, bool componentAllowed) 
 
 FileReferenceResolver::FileReferenceResolver(const SceneFile& file, const std::vector<GameObject*>& objects,
                                              const std::vector<PlacedTemplateCopy>& placed)
-    : file_(file), objects_(objects), placed_(placed) {
-    for (std::size_t i = 0; i < file.Objects().size(); ++i) {
-        indexById_.emplace(file.Objects()[i].id, i);
-    }
-}
+    : file_(file), objects_(objects), placed_(placed) {}
 
 GameObject* FileReferenceResolver::ReadObject(const nlohmann::json& value) { return Target(value, false); }
 
@@ -102,14 +98,14 @@ GameObject* FileReferenceResolver::Target(const nlohmann::json& reference, bool 
 GameObject& FileReferenceResolver::ObjectAt(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view id = path.substr(0, slash);
-    const auto found = indexById_.find(id);
-    if (found == indexById_.end()) {
+    const std::optional<std::size_t> index = file_.IndexOf(id);
+    if (!index) {
         throw FieldValueError("no object of this file has the id " + FieldJsonDetail::Quoted(id));
     }
     if (slash == std::string_view::npos) {
-        return *objects_[found->second];
+        return *objects_[*index];
     }
-    const PlacedTemplateCopy& placed = placed_[found->second];
+    const PlacedTemplateCopy& placed = placed_[*index];
     if (placed.source == nullptr) {
         throw FieldValueError(FieldJsonDetail::Quoted(path) + " looks inside the object " +
                               FieldJsonDetail::Quoted(id) + ", which places no template");
@@ -117,7 +113,7 @@ GameObject& FileReferenceResolver::ObjectAt(std::string_view path) const {
     const std::string_view inner = path.substr(slash + 1);
     const GameObject* original = placed.source->Find(inner);
     if (original == nullptr) {
-        throw FieldValueError("the template \"" + file_.Objects()[found->second].templatePath + "\" placed as \"" +
+        throw FieldValueError("the template \"" + file_.Objects()[*index].templatePath + "\" placed as \"" +
                               std::string(id) + "\" has no object with the id path " + FieldJsonDetail::Quoted(inner));
     }
     return static_cast<GameObject&>(*placed.remap.Find(*original));

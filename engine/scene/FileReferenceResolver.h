@@ -4,7 +4,6 @@
 // template's file, down nested templates), {"template": path} to the template's root, and
 // "component" to a component on the object.
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +40,6 @@ private:
     const SceneFile& file_;
     const std::vector<GameObject*>& objects_;
     const std::vector<PlacedTemplateCopy>& placed_;
-    std::map<std::string, std::size_t, std::less<>> indexById_;
 };
 
 }  // namespace Engine

@@ -1,64 +1,31 @@
 #include "engine/scene/SceneFile.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
-#include <span>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldJson.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/Layers.h"
-#include "engine/scene/SceneJsonParser.h"
+#include "engine/scene/SceneDocumentReader.h"
+#include "engine/scene/SceneFileStreamReader.h"
 
 namespace Engine {
-namespace {
-
-using Keys = std::span<const std::string_view>;
-
-constexpr std::array<std::string_view, 11> kObjectKeys = {
-    "id", "name", "tag", "layer", "active", "parent", "position", "rotation", "scale", "components", "template"};
-constexpr std::array<std::string_view, 9> kPlacedTemplateKeys = {
-    "id", "name", "active", "parent", "position", "rotation", "scale", "template", "components"};
-constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "enabled", "fields"};
-// A placed template's components entry sets fields of a component its root already has.
-constexpr std::array<std::string_view, 2> kOverrideKeys = {"type", "fields"};
-constexpr std::array<std::string_view, 1> kFileKeys = {"objects"};
-
-// The first key of object not in allowed, or empty.
-std::string UnknownKey(const nlohmann::json& object, Keys allowed) {
-    for (const auto& [key, unused] : object.items()) {
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-            return key;
-        }
-    }
-    return {};
-}
-
-std::string KeyList(Keys keys) {
-    std::string list;
-    for (const std::string_view key : keys) {
-        list += (list.empty() ? "" : ", ") + std::string(key);
-    }
-    return list;
-}
-
-const nlohmann::json* Member(const nlohmann::json& object, std::string_view key) {
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
-
-}  // namespace
 
 SceneFile SceneFile::Parse(std::string fileName, std::string_view text, Kind kind) {
     SceneFile file;
     file.fileName_ = std::move(fileName);
-    try {
-        file.document_ = std::make_unique<nlohmann::json>(SceneJsonParser::Parse(text));
-    } catch (const std::runtime_error& error) {
-        file.Fail(error.what());
+    std::optional<SceneFileEntries> entries = SceneFileStreamReader::Read(text);
+    if (entries) {
+        file.objects_ = std::move(entries->objects);
     }
-    file.ReadObjects(kind);
+    if (!entries || !file.IndexIds()) {
+        // Read as a whole document, which throws the file's first error, if any.
+        entries = SceneDocumentReader::Read(file.fileName_, text);
+        file.objects_ = std::move(entries->objects);
+        file.IndexIds();
+    }
+    file.LinkParents(entries->parentIds);
+    file.CheckNoCycles();
+    file.OrderParentsFirst();
+    file.CheckRoots(kind);
     return file;
 }
 
@@ -76,182 +43,31 @@ SceneFileLocation SceneFile::LocationOf(const SceneObjectEntry& object, std::str
     return {fileName_, object.id, object.name, std::move(component), std::move(field)};
 }
 
-void SceneFile::ReadObjects(Kind kind) {
-    const nlohmann::json& document = *document_;
-    if (!document.is_object()) {
-        Fail("the file must hold an object {\"objects\": [...]}");
-    }
-    if (const std::string key = UnknownKey(document, kFileKeys); !key.empty()) {
-        Fail("unknown key " + FieldJsonDetail::Quoted(key) + " (a file has only \"objects\")");
-    }
-    const nlohmann::json* list = Member(document, "objects");
-    if (list == nullptr || !list->is_array()) {
-        Fail("\"objects\" must be an array of objects");
-    }
-    std::vector<std::string> parentIds;
-    std::map<std::string, std::size_t, std::less<>> indexById;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        SceneObjectEntry entry = ReadObject((*list)[i], i);
-        if (indexById.contains(entry.id)) {
-            Fail(entry, "the id " + FieldJsonDetail::Quoted(entry.id) + " is used by another object of this file");
-        }
-        indexById.emplace(entry.id, i);
-        const nlohmann::json* parent = Member((*list)[i], "parent");
-        parentIds.push_back(parent != nullptr && !parent->is_null() ? parent->get<std::string>() : std::string{});
-        objects_.push_back(std::move(entry));
-    }
-    LinkParents(parentIds, indexById);
-    CheckNoCycles();
-    OrderParentsFirst();
-    if (kind == Kind::Template) {
-        const auto roots = std::count_if(objects_.begin(), objects_.end(),
-                                         [](const SceneObjectEntry& object) { return !object.parent; });
-        if (roots != 1) {
-            Fail("a template must have exactly one root object (one without a parent), not " + std::to_string(roots));
-        }
-    }
+std::optional<std::size_t> SceneFile::IndexOf(std::string_view id) const {
+    const auto found = indexById_.find(id);
+    return found == indexById_.end() ? std::nullopt : std::optional<std::size_t>(found->second);
 }
 
-SceneObjectEntry SceneFile::ReadObject(const nlohmann::json& object, std::size_t index) const {
-    if (!object.is_object()) {
-        Fail("objects[" + std::to_string(index) + "] must be an object");
-    }
-    SceneObjectEntry entry;
-    const nlohmann::json* id = Member(object, "id");
-    if (id == nullptr || !id->is_string() || id->get_ref<const std::string&>().empty()) {
-        Fail("objects[" + std::to_string(index) + "] needs an \"id\": a non-empty string");
-    }
-    entry.id = id->get<std::string>();
-    if (entry.id.find('/') != std::string::npos) {
-        Fail(entry, "an id cannot contain \"/\" (it separates the ids of a path into a placed template)");
-    }
-    const nlohmann::json* name = Member(object, "name");
-    if (name != nullptr && !name->is_string()) {
-        Fail(entry, "\"name\" must be a string");
-    }
-    entry.name = name != nullptr ? name->get<std::string>() : std::string{};
-    const nlohmann::json* placed = Member(object, "template");
-    if (placed != nullptr) {
-        if (!placed->is_string() || placed->get_ref<const std::string&>().empty()) {
-            Fail(entry, "\"template\" must be a template path such as \"levels/level01\"");
-        }
-        entry.templatePath = placed->get<std::string>();
-    } else if (name == nullptr) {
-        entry.name = entry.id;
-    }
-    const Keys allowed = placed != nullptr ? Keys(kPlacedTemplateKeys) : Keys(kObjectKeys);
-    if (const std::string key = UnknownKey(object, allowed); !key.empty()) {
-        Fail(entry, "unknown key " + FieldJsonDetail::Quoted(key) + " (an object " +
-                        (placed != nullptr ? "placing a template " : "") + "takes " + KeyList(allowed) + ")");
-    }
-    if (const nlohmann::json* tag = Member(object, "tag")) {
-        if (!tag->is_string()) {
-            Fail(entry, "\"tag\" must be a string");
-        }
-        entry.tag = tag->get<std::string>();
-    }
-    if (const nlohmann::json* layer = Member(object, "layer")) {
-        entry.layer = layer->is_string() ? Layers::NameToLayer(layer->get_ref<const std::string&>()) : -1;
-        if (entry.layer < 0) {
-            Fail(entry, "\"layer\" must be the name of a layer, not " + FieldJsonDetail::Quote(*layer));
+bool SceneFile::IndexIds() {
+    indexById_.clear();
+    indexById_.reserve(objects_.size());
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (!indexById_.emplace(objects_[i].id, i).second) {
+            return false;
         }
     }
-    if (const nlohmann::json* active = Member(object, "active")) {
-        if (!active->is_boolean()) {
-            Fail(entry, "\"active\" must be true or false");
-        }
-        entry.active = active->get<bool>();
-    }
-    if (const nlohmann::json* parent = Member(object, "parent");
-        parent != nullptr && !parent->is_string() && !parent->is_null()) {
-        Fail(entry, "\"parent\" must be the id of another object of this file");
-    }
-    const auto readPlacement = [&](const char* key, std::string_view form) -> std::optional<Vector3> {
-        const nlohmann::json* value = Member(object, key);
-        if (value == nullptr) {
-            return std::nullopt;
-        }
-        try {
-            const auto v = FieldJsonDetail::ReadFloats(*value, 3, form);
-            return Vector3(v[0], v[1], v[2]);
-        } catch (const FieldValueError& error) {
-            Fail(entry, "\"" + std::string(key) + error.Path() + "\": " + error.what());
-        }
-    };
-    entry.position = readPlacement("position", "[x, y, z]");
-    entry.rotation = readPlacement("rotation", "Euler angles in degrees [x, y, z]");
-    entry.scale = readPlacement("scale", "[x, y, z]");
-    if (const nlohmann::json* components = Member(object, "components")) {
-        ReadComponents(*components, entry);
-    }
-    return entry;
+    return true;
 }
 
-void SceneFile::ReadComponents(const nlohmann::json& list, SceneObjectEntry& entry) const {
-    if (!list.is_array()) {
-        Fail(entry, "\"components\" must be an array");
-    }
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const nlohmann::json& component = list[i];
-        const std::string label = "components[" + std::to_string(i) + "]";
-        if (!component.is_object()) {
-            Fail(entry, label + " must be an object {\"type\": ..., \"fields\": {...}}");
-        }
-        const nlohmann::json* type = Member(component, "type");
-        if (type == nullptr || !type->is_string()) {
-            Fail(entry, label + " needs a \"type\": the component type's name");
-        }
-        const std::string& typeName = type->get_ref<const std::string&>();
-        SceneComponentEntry read;
-        read.type = ComponentRegistry::Find(typeName);
-        if (read.type == nullptr) {
-            Fail(entry, "unknown component type " + FieldJsonDetail::Quoted(typeName), typeName);
-        }
-        const bool isOverride = !entry.templatePath.empty();
-        const Keys allowed = isOverride ? Keys(kOverrideKeys) : Keys(kComponentKeys);
-        if (const std::string key = UnknownKey(component, allowed); !key.empty()) {
-            Fail(entry,
-                 "unknown key " + FieldJsonDetail::Quoted(key) + " (a component " +
-                     (isOverride ? "of a placed template " : "") + "takes " + KeyList(allowed) + ")",
-                 typeName);
-        }
-        if (isOverride && std::any_of(entry.components.begin(), entry.components.end(),
-                                      [&](const SceneComponentEntry& listed) { return listed.type == read.type; })) {
-            Fail(entry, "the component type is listed twice for one placed template", typeName);
-        }
-        if (const nlohmann::json* enabled = Member(component, "enabled")) {
-            if (!enabled->is_boolean()) {
-                Fail(entry, "\"enabled\" must be true or false", typeName);
-            }
-            read.enabled = enabled->get<bool>();
-        }
-        if (const nlohmann::json* fields = Member(component, "fields")) {
-            if (!fields->is_object()) {
-                Fail(entry, "\"fields\" must be an object of field names and values", typeName);
-            }
-            for (const auto& [field, value] : fields->items()) {
-                if (read.type->Fields().Find(field) == nullptr) {
-                    Fail(entry, "unknown field: " + typeName + " has no designer-set field of that name", typeName,
-                         field);
-                }
-            }
-            read.fields = fields;
-        }
-        entry.components.push_back(read);
-    }
-}
-
-void SceneFile::LinkParents(const std::vector<std::string>& parentIds,
-                            const std::map<std::string, std::size_t, std::less<>>& indexById) {
+void SceneFile::LinkParents(const std::vector<std::string>& parentIds) {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         if (parentIds[i].empty()) {
             continue;
         }
-        const auto parent = indexById.find(parentIds[i]);
-        if (parent == indexById.end()) {
+        objects_[i].parent = IndexOf(parentIds[i]);
+        if (!objects_[i].parent) {
             Fail(objects_[i], "the parent " + FieldJsonDetail::Quoted(parentIds[i]) + " is not an object of this file");
         }
-        objects_[i].parent = parent->second;
     }
 }
 
@@ -281,17 +97,33 @@ void SceneFile::CheckNoCycles() const {
 }
 
 void SceneFile::OrderParentsFirst() {
-    std::vector<std::vector<std::size_t>> children(objects_.size());
+    // Each object's children in file order, all in one list: those of entry p at
+    // children[firstChild[p]] to children[firstChild[p + 1]].
+    const std::size_t count = objects_.size();
+    std::vector<std::size_t> firstChild(count + 1, 0);
+    for (const SceneObjectEntry& entry : objects_) {
+        if (entry.parent) {
+            ++firstChild[*entry.parent + 1];
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        firstChild[i + 1] += firstChild[i];
+    }
+    std::vector<std::size_t> children(firstChild[count]);
+    std::vector<std::size_t> filled(firstChild.begin(), firstChild.end() - 1);
     std::vector<std::size_t> pending;
-    for (std::size_t i = objects_.size(); i-- > 0;) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (const auto parent = objects_[i].parent) {
-            children[*parent].push_back(i);
-        } else {
+            children[filled[*parent]++] = i;
+        }
+    }
+    for (std::size_t i = count; i-- > 0;) {
+        if (!objects_[i].parent) {
             pending.push_back(i);
         }
     }
-    // Depth first, each list of children reversed above so that the stack yields file order.
-    parentsFirst_.reserve(objects_.size());
+    // Depth first, children pushed last to first so that the stack yields file order.
+    parentsFirst_.reserve(count);
     while (!pending.empty()) {
         const std::size_t at = pending.back();
         pending.pop_back();
@@ -304,7 +136,20 @@ void SceneFile::OrderParentsFirst() {
             }
         }
         parentsFirst_.push_back(at);
-        pending.insert(pending.end(), children[at].begin(), children[at].end());
+        for (std::size_t c = firstChild[at + 1]; c-- > firstChild[at];) {
+            pending.push_back(children[c]);
+        }
+    }
+}
+
+void SceneFile::CheckRoots(Kind kind) const {
+    if (kind != Kind::Template) {
+        return;
+    }
+    const auto roots =
+        std::count_if(objects_.begin(), objects_.end(), [](const SceneObjectEntry& object) { return !object.parent; });
+    if (roots != 1) {
+        Fail("a template must have exactly one root object (one without a parent), not " + std::to_string(roots));
     }
 }
 
@@ -312,9 +157,8 @@ void SceneFile::Fail(const std::string& detail) const {
     throw SceneFileError(SceneFileLocation::InFile(fileName_), detail);
 }
 
-void SceneFile::Fail(const SceneObjectEntry& object, const std::string& detail, std::string component,
-                     std::string field) const {
-    throw SceneFileError(LocationOf(object, std::move(component), std::move(field)), detail);
+void SceneFile::Fail(const SceneObjectEntry& object, const std::string& detail) const {
+    throw SceneFileError(LocationOf(object), detail);
 }
 
 }  // namespace Engine

@@ -3,11 +3,10 @@
 // syntax, keys, unique ids, parents that exist and form no cycle, known component types and
 // fields, layers by name. Field values are read later, when the objects exist.
 #include <cstddef>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,11 +17,21 @@
 
 namespace Engine {
 
+// One field a file sets, and the value as written.
+struct SceneFieldValue {
+    const FieldTable::Accessor* field = nullptr;
+    nlohmann::json value;
+
+    bool operator==(const SceneFieldValue&) const = default;
+};
+
 struct SceneComponentEntry {
     const ComponentType* type = nullptr;
     bool enabled = true;
-    // The "fields" object; null when the file sets none.
-    const nlohmann::json* fields = nullptr;
+    // The fields the file sets, by name.
+    std::vector<SceneFieldValue> fields;
+
+    bool operator==(const SceneComponentEntry&) const = default;
 };
 
 struct SceneObjectEntry {
@@ -45,6 +54,17 @@ struct SceneObjectEntry {
     // The components to add; for a placed template, fields to set on the components of that type on
     // the copy's root (each type at most once).
     std::vector<SceneComponentEntry> components;
+
+    bool operator==(const SceneObjectEntry&) const = default;
+};
+
+// A file's objects as read, before their parents are found.
+struct SceneFileEntries {
+    std::vector<SceneObjectEntry> objects;
+    // Each object's "parent" id as written, empty at the root.
+    std::vector<std::string> parentIds;
+
+    bool operator==(const SceneFileEntries&) const = default;
 };
 
 class SceneFile {
@@ -67,6 +87,8 @@ public:
     const std::vector<SceneObjectEntry>& Objects() const { return objects_; }
     // Indices of Objects() with every parent before its children, siblings in file order.
     const std::vector<std::size_t>& ParentsFirst() const { return parentsFirst_; }
+    // The index in Objects() of the object with that id.
+    std::optional<std::size_t> IndexOf(std::string_view id) const;
     SceneFileLocation LocationOf(const SceneObjectEntry& object, std::string component = {},
                                  std::string field = {}) const;
 
@@ -76,22 +98,20 @@ public:
 private:
     SceneFile() = default;
 
-    void ReadObjects(Kind kind);
-    SceneObjectEntry ReadObject(const nlohmann::json& object, std::size_t index) const;
-    void ReadComponents(const nlohmann::json& list, SceneObjectEntry& entry) const;
-    void LinkParents(const std::vector<std::string>& parentIds,
-                     const std::map<std::string, std::size_t, std::less<>>& indexById);
+    // False when two objects share an id.
+    bool IndexIds();
+    void LinkParents(const std::vector<std::string>& parentIds);
     void CheckNoCycles() const;
     void OrderParentsFirst();
+    void CheckRoots(Kind kind) const;
     [[noreturn]] void Fail(const std::string& detail) const;
-    [[noreturn]] void Fail(const SceneObjectEntry& object, const std::string& detail, std::string component = {},
-                           std::string field = {}) const;
+    [[noreturn]] void Fail(const SceneObjectEntry& object, const std::string& detail) const;
 
     std::string fileName_;
-    // Heap-held so that the entries' field pointers stay valid when the file moves.
-    std::unique_ptr<nlohmann::json> document_;
     std::vector<SceneObjectEntry> objects_;
     std::vector<std::size_t> parentsFirst_;
+    // Views of the entries' ids, which stay put while the file lives (and when it moves).
+    std::unordered_map<std::string_view, std::size_t> indexById_;
 };
 
 }  // namespace Engine

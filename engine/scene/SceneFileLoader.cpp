@@ -81,15 +81,12 @@ void ReadFields(const SceneFile& file, const MadeEntries& made) {
         const SceneObjectEntry& entry = file.Objects()[i];
         for (std::size_t c = 0; c < entry.components.size(); ++c) {
             const SceneComponentEntry& component = entry.components[c];
-            if (component.fields == nullptr) {
-                continue;
-            }
-            for (const auto& [name, value] : component.fields->items()) {
+            for (const SceneFieldValue& set : component.fields) {
                 try {
-                    component.type->Fields().Find(name)->ReadJson(*made.components[i][c], value, resolver);
+                    set.field->ReadJson(*made.components[i][c], set.value, resolver);
                 } catch (const FieldValueError& error) {
-                    throw SceneFileError(file.LocationOf(entry, component.type->Name(), name + error.Path()),
-                                         error.what());
+                    throw SceneFileError(
+                        file.LocationOf(entry, component.type->Name(), set.field->Name() + error.Path()), error.what());
                 }
             }
         }

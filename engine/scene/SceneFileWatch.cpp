@@ -46,7 +46,7 @@ std::vector<std::string> UsedTemplates(const SceneFile& file) {
     for (const SceneObjectEntry& object : file.Objects()) {
         if (!object.templatePath.empty()) used.push_back(object.templatePath);
         for (const SceneComponentEntry& component : object.components) {
-            if (component.fields != nullptr) NamedTemplates(*component.fields, used);
+            for (const SceneFieldValue& set : component.fields) NamedTemplates(set.value, used);
         }
     }
     return used;

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -26,13 +28,40 @@ std::string MemberPath(const std::string& path, std::string_view name) { return 
 
 std::string IndexPath(const std::string& path, std::size_t index) { return fmt::format("{}[{}]", path, index); }
 
+namespace {
+
+// Infinities and NaN have no JSON number form; they are written as these strings and read back from them.
+constexpr std::string_view kNaN = "NaN";
+constexpr std::string_view kInfinity = "Infinity";
+constexpr std::string_view kNegativeInfinity = "-Infinity";
+
+Json NonFiniteNumber(double value) {
+    if (std::isnan(value)) return Json(kNaN);
+    return Json(value > 0 ? kInfinity : kNegativeInfinity);
+}
+
+// The value a string names, or nothing when it names none.
+std::optional<double> ReadNonFinite(const Json& json) {
+    if (!json.is_string()) return std::nullopt;
+    const auto& text = json.get_ref<const std::string&>();
+    if (text == kNaN) return std::numeric_limits<double>::quiet_NaN();
+    if (text == kInfinity) return std::numeric_limits<double>::infinity();
+    if (text == kNegativeInfinity) return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
+}
+
+}  // namespace
+
 Json FloatNumber(float value) {
+    if (!std::isfinite(value)) return NonFiniteNumber(value);
     std::array<char, 32> text{};
     const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
     double widened = 0.0;
     std::from_chars(text.data(), end, widened);
     return Json(widened);
 }
+
+Json DoubleNumber(double value) { return std::isfinite(value) ? Json(value) : NonFiniteNumber(value); }
 
 std::int64_t ReadInteger(const Json& json, const std::string& path, std::int64_t min, std::int64_t max) {
     if (json.is_number_unsigned()) {
@@ -57,11 +86,13 @@ std::int64_t ReadEnum(const Json& json, const std::string& path, std::int64_t fi
 }
 
 double ReadNumber(const Json& json, const std::string& path) {
+    if (const auto nonFinite = ReadNonFinite(json)) return *nonFinite;
     if (!json.is_number()) ThrowAt(path, "expected a number");
     return json.get<double>();
 }
 
 float ReadFloat(const Json& json, const std::string& path) {
+    if (const auto nonFinite = ReadNonFinite(json)) return static_cast<float>(*nonFinite);
     const double number = ReadNumber(json, path);
     // Up to halfway past the largest float a number rounds to it; beyond, it would become infinite.
     constexpr double kOverflow = 0x1.ffffffp127;

@@ -66,11 +66,14 @@ namespace JsonDetail {
                                       const std::exception& error);
 std::string MemberPath(const std::string& path, std::string_view name);
 std::string IndexPath(const std::string& path, std::size_t index);
-// The shortest text that reads back as the same float (1.15f is written as 1.15).
+// The shortest text that reads back as the same float (1.15f is written as 1.15). Infinities and NaN,
+// which JSON numbers cannot hold, are written as the strings "Infinity", "-Infinity" and "NaN".
 Json FloatNumber(float value);
+Json DoubleNumber(double value);
 std::int64_t ReadInteger(const Json& json, const std::string& path, std::int64_t min, std::int64_t max);
 // An integer from first to last: an enumeration's defined values.
 std::int64_t ReadEnum(const Json& json, const std::string& path, std::int64_t first, std::int64_t last);
+// A number, or one of the strings "Infinity", "-Infinity" and "NaN".
 double ReadNumber(const Json& json, const std::string& path);
 // A number within the range of a float (beyond it is an error, not an infinity).
 float ReadFloat(const Json& json, const std::string& path);
@@ -137,6 +140,8 @@ Json ToJson(const T& value) {
         return JsonConverter<T>::Write(value);
     } else if constexpr (std::is_same_v<T, float>) {
         return JsonDetail::FloatNumber(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return JsonDetail::DoubleNumber(static_cast<double>(value));
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return Json(value);
     } else if constexpr (std::is_enum_v<T>) {

@@ -113,19 +113,33 @@ void DivideBlock(Limb* q, Limb* w, const Limb* d, std::size_t dn, std::size_t k,
 }
 
 // As DivideSchoolbook, block by block of dn quotient limbs from the top.
-// Long divisors divide their full blocks by the divisor's reciprocal, computed once.
-void DivideRecursive(Limb* q, Limb* n, std::size_t nn, const Limb* d, std::size_t dn) {
-    Scratch t(dn);
+// Long divisors divide their full blocks by the divisor's reciprocal, computed once; when the remainder is not
+// wanted the last block takes its quotient from the reciprocal of d·B, one limb more precise, without a remainder.
+void DivideRecursive(Limb* q, Limb* n, std::size_t nn, const Limb* d, std::size_t dn, bool remainderWanted) {
+    Scratch t(dn + 1);
     // Only when there is a full block: a short quotient costs less than the reciprocal.
     const bool byReciprocal = dn >= NewtonDivideThreshold && nn - dn >= dn;
-    const LimbVector reciprocal = byReciprocal ? Reciprocal(d, dn) : LimbVector();
+    LimbVector reciprocal;
+    std::span<const Limb> v;  // B^(2·dn) / d
+    if (byReciprocal && !remainderWanted) {
+        t.data()[0] = 0;
+        std::copy_n(d, dn, t.data() + 1);
+        reciprocal = Reciprocal(t.data(), dn + 1);  // B^(2·dn + 1) / d
+        v = reciprocal.span().subspan(1);
+    } else if (byReciprocal) {
+        reciprocal = Reciprocal(d, dn);
+        v = reciprocal.span();
+    }
     std::size_t remaining = nn - dn;
     std::size_t k = remaining % dn;
     if (k == 0) k = dn;
     while (remaining > 0) {
         remaining -= k;
+        if (byReciprocal && k == dn && remaining == 0 && !remainderWanted &&
+            QuotientByReciprocal(q, n, dn, reciprocal.span()))
+            break;
         if (byReciprocal && k == dn)
-            DivideByReciprocal(q + remaining, n + remaining, d, dn, reciprocal);
+            DivideByReciprocal(q + remaining, n + remaining, d, dn, v);
         else
             DivideBlock(q + remaining, n + remaining, d, dn, k, t.data());
         k = dn;
@@ -191,7 +205,7 @@ void DivRem(Limb* q, Limb* r, const Limb* a, std::size_t an, const Limb* d, std:
     if (dn < DivideRecursiveThreshold)
         DivideSchoolbook(qq, n, an + 1, dd, dn);
     else
-        DivideRecursive(qq, n, an + 1, dd, dn);
+        DivideRecursive(qq, n, an + 1, dd, dn, r != nullptr);
     if (r) {
         if (s == 0)
             std::copy_n(n, dn, r);

@@ -6,12 +6,74 @@
 
 #include "numerics/detail/LimbVector.h"
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 namespace Mervane::Numerics::Detail {
 
 __extension__ typedef unsigned __int128 DoubleLimb;
 
 constexpr unsigned LimbBits = 64;
 
+#if defined(__x86_64__)
+// The carry chains of AddN and SubN in x86-64 assembly: one adc or sbb per limb, four limbs per turn of the
+// loop, the carry flag kept across turns (lea, dec, mov and jrcxz leave it alone). Compilers cannot keep
+// a carry in the flag register from one iteration to the next. Volatile: callers often drop the carry, and
+// the stores must not go with it.
+// clang-format off
+#define MERVANE_LIMB_CHAIN(op)                                                     \
+    Limb carry;                                                                    \
+    std::size_t rest = n % 4;                                                      \
+    __asm__ volatile(                                                              \
+        "xor %k[carry], %k[carry]\n\t"                                             \
+        "jrcxz 2f\n"                                                               \
+        "1:\n\t"                                                                   \
+        "mov (%[a]), %%r8\n\t"                                                     \
+        op " (%[b]), %%r8\n\t"                                                     \
+        "mov %%r8, (%[r])\n\t"                                                     \
+        "lea 8(%[a]), %[a]\n\t"                                                    \
+        "lea 8(%[b]), %[b]\n\t"                                                    \
+        "lea 8(%[r]), %[r]\n\t"                                                    \
+        "dec %%rcx\n\t"                                                            \
+        "jnz 1b\n"                                                                 \
+        "2:\n\t"                                                                   \
+        "mov %[blocks], %%rcx\n\t"                                                 \
+        "jrcxz 4f\n"                                                               \
+        "3:\n\t"                                                                   \
+        "mov (%[a]), %%r8\n\t"                                                     \
+        "mov 8(%[a]), %%r9\n\t"                                                    \
+        "mov 16(%[a]), %%r10\n\t"                                                  \
+        "mov 24(%[a]), %%r11\n\t"                                                  \
+        op " (%[b]), %%r8\n\t"                                                     \
+        op " 8(%[b]), %%r9\n\t"                                                    \
+        op " 16(%[b]), %%r10\n\t"                                                  \
+        op " 24(%[b]), %%r11\n\t"                                                  \
+        "mov %%r8, (%[r])\n\t"                                                     \
+        "mov %%r9, 8(%[r])\n\t"                                                    \
+        "mov %%r10, 16(%[r])\n\t"                                                  \
+        "mov %%r11, 24(%[r])\n\t"                                                  \
+        "lea 32(%[a]), %[a]\n\t"                                                   \
+        "lea 32(%[b]), %[b]\n\t"                                                   \
+        "lea 32(%[r]), %[r]\n\t"                                                   \
+        "dec %%rcx\n\t"                                                            \
+        "jnz 3b\n"                                                                 \
+        "4:\n\t"                                                                   \
+        "adc $0, %k[carry]"                                                        \
+        : [carry] "=&r"(carry), [r] "+r"(r), [a] "+r"(a), [b] "+r"(b), "+c"(rest)  \
+        : [blocks] "r"(n / 4)                                                      \
+        : "r8", "r9", "r10", "r11", "cc", "memory");                               \
+    return carry
+// clang-format on
+
+// r = a + b over n limbs; returns the carry. r may alias a or b.
+inline Limb AddN(Limb* r, const Limb* a, const Limb* b, std::size_t n) noexcept { MERVANE_LIMB_CHAIN("adc"); }
+
+// r = a − b over n limbs; returns the borrow. r may alias a or b.
+inline Limb SubN(Limb* r, const Limb* a, const Limb* b, std::size_t n) noexcept { MERVANE_LIMB_CHAIN("sbb"); }
+
+#undef MERVANE_LIMB_CHAIN
+#else
 // r = a + b over n limbs; returns the carry. r may alias a or b.
 inline Limb AddN(Limb* r, const Limb* a, const Limb* b, std::size_t n) noexcept {
     Limb carry = 0;
@@ -24,6 +86,20 @@ inline Limb AddN(Limb* r, const Limb* a, const Limb* b, std::size_t n) noexcept 
     }
     return carry;
 }
+
+// r = a − b over n limbs; returns the borrow. r may alias a or b.
+inline Limb SubN(Limb* r, const Limb* a, const Limb* b, std::size_t n) noexcept {
+    Limb borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Limb d = a[i] - b[i];
+        const Limb b1 = a[i] < b[i];
+        const Limb t = d - borrow;
+        borrow = b1 | (d < borrow);
+        r[i] = t;
+    }
+    return borrow;
+}
+#endif
 
 // r = a + b (an limbs) over n limbs; returns the carry. r may alias a.
 inline Limb Add1(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
@@ -42,19 +118,6 @@ inline Limb Add1(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
 inline Limb Add(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) noexcept {
     const Limb carry = AddN(r, a, b, bn);
     return Add1(r + bn, a + bn, an - bn, carry);
-}
-
-// r = a − b over n limbs; returns the borrow. r may alias a or b.
-inline Limb SubN(Limb* r, const Limb* a, const Limb* b, std::size_t n) noexcept {
-    Limb borrow = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Limb d = a[i] - b[i];
-        const Limb b1 = a[i] < b[i];
-        const Limb t = d - borrow;
-        borrow = b1 | (d < borrow);
-        r[i] = t;
-    }
-    return borrow;
 }
 
 // r = a − b (a has n limbs); returns the borrow. r may alias a.
@@ -106,8 +169,60 @@ inline Limb Mul1(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
     return carry;
 }
 
+#if defined(__x86_64__)
+// Whether the processor has mulx (BMI2) and adcx/adox (ADX): two carry chains beside a multiplication that
+// leaves the flags alone.
+inline bool HasMulxAdx() noexcept {
+    static const bool has = [] {
+        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+        if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0) return false;
+        return (ebx & (1u << 8)) != 0 && (ebx & (1u << 19)) != 0;  // structured extended features: BMI2, ADX
+    }();
+    return has;
+}
+
+// r += a × b (Subtract false) or r −= a × b (Subtract true) over n ≥ 1 limbs with mulx; returns the carry or
+// borrow limb. Each product's low limb takes the previous high limb on the adcx chain and r's limb on the adox
+// chain; r − x is computed as the complement of (complement of r) + x, whose carry is the borrow. The index
+// runs from −n up to 0 by lea, which leaves both chains alone, and jrcxz ends the loop. Needs HasMulxAdx().
+template <bool Subtract>
+inline Limb AddMul1Mulx(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
+    Limb carry, low, high;
+    auto index = -static_cast<std::ptrdiff_t>(n);
+    __asm__ volatile(
+        "xor %k[carry], %k[carry]\n\t"
+        "1:\n\t"
+        "mulx (%[a], %[i], 8), %[low], %[high]\n\t"
+        "adcx %[carry], %[low]\n\t"
+        "mov (%[r], %[i], 8), %[carry]\n\t"
+        ".if %c[subtract]\n\t"
+        "not %[carry]\n\t"
+        ".endif\n\t"
+        "adox %[carry], %[low]\n\t"
+        ".if %c[subtract]\n\t"
+        "not %[low]\n\t"
+        ".endif\n\t"
+        "mov %[low], (%[r], %[i], 8)\n\t"
+        "mov %[high], %[carry]\n\t"
+        "lea 1(%[i]), %[i]\n\t"
+        "jrcxz 2f\n\t"
+        "jmp 1b\n"
+        "2:\n\t"
+        "mov $0, %k[low]\n\t"
+        "adcx %[low], %[carry]\n\t"
+        "adox %[low], %[carry]"
+        : [carry] "=&r"(carry), [low] "=&r"(low), [high] "=&r"(high), [i] "+c"(index)
+        : [a] "r"(a + n), [r] "r"(r + n), "d"(b), [subtract] "i"(Subtract ? 1 : 0)
+        : "cc", "memory");
+    return carry;
+}
+#endif
+
 // r += a × b over n limbs; returns the carry limb.
 inline Limb AddMul1(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
+#if defined(__x86_64__)
+    if (n > 0 && HasMulxAdx()) return AddMul1Mulx<false>(r, a, n, b);
+#endif
     Limb carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const DoubleLimb p = static_cast<DoubleLimb>(a[i]) * b + r[i] + carry;
@@ -142,6 +257,9 @@ inline void AddMul2(Limb* r, const Limb* a, std::size_t n, Limb b0, Limb b1) noe
 
 // r −= a × b over n limbs; returns the borrow limb.
 inline Limb SubMul1(Limb* r, const Limb* a, std::size_t n, Limb b) noexcept {
+#if defined(__x86_64__)
+    if (n > 0 && HasMulxAdx()) return AddMul1Mulx<true>(r, a, n, b);
+#endif
     Limb borrow = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const DoubleLimb p = static_cast<DoubleLimb>(a[i]) * b + borrow;

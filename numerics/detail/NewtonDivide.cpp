@@ -8,6 +8,7 @@
 #include "numerics/detail/Multiply.h"
 #include "numerics/detail/Scratch.h"
 #include "numerics/detail/Thresholds.h"
+#include "numerics/detail/WrappedMultiply.h"
 
 namespace Mervane::Numerics::Detail {
 
@@ -32,17 +33,20 @@ LimbVector Reciprocal(const Limb* d, std::size_t n) {
     LimbVector vh = Reciprocal(d + low, h);
     Sub1(vh.data(), vh.data(), vh.size(), 4);
     vh.trim();
-    // f = (B^(2n) − d·x0) / B^(n−h) = B^(n+h) − d·(vh − 4) ≥ 0.
-    const std::size_t fn = n + h, vn = vh.size();
-    Scratch work(2 * (n + h + 2));
+    // f = (B^(2n) − d·x0) / B^(n−h) = B^(n+h) − d·(vh − 4) lies in [0, B^(n+1)), as x0 lies below B^(2n) / d by
+    // at most a few units of B^(n−h); so d·(vh − 4) modulo B^N − 1 for N ≥ n + 2 gives it.
+    const std::size_t vn = vh.size(), wrap = WrappedLength(n + 2);
+    Scratch work(wrap + n + 2);
     Limb* f = work.data();
-    Limb* correction = f + n + h + 2;
-    Multiply(f, d, n, vh.data(), vn);
-    std::fill(f + n + vn, f + fn + 1, Limb{0});
-    AC_ASSERT(f[fn] <= 1, "the first approximation exceeds the reciprocal");
-    for (std::size_t i = 0; i < fn; ++i) f[i] = ~f[i];
-    Add1(f, f, fn, 1);  // B^(n+h) − d·(vh − 4), modulo B^(n+h)
-    const std::size_t fTop = Trimmed(f + h, fn - h);
+    Limb* correction = f + wrap;
+    WrappedMultiply(f, wrap, d, n, vh.data(), vn);
+    for (std::size_t i = 0; i < wrap; ++i) f[i] = ~f[i];  // −d·(vh − 4), then B^(n+h) ≡ B^((n+h) mod N) on top
+    const std::size_t top = n + h >= wrap ? n + h - wrap : n + h;
+    if (Add1(f + top, f + top, wrap - top, 1) != 0) Add1(f, f, wrap, 1);
+    if (std::all_of(f, f + wrap, [](Limb limb) { return limb == ~Limb{0}; }))
+        std::fill(f, f + wrap, Limb{0});  // B^N − 1 represents 0
+    AC_ASSERT(Trimmed(f, wrap) <= n + 1, "the first approximation exceeds the reciprocal");
+    const std::size_t fTop = Trimmed(f + h, n + 1 - h);
     // v = x0 + floor(x0·f / B^(2n)) ≈ vh·B^(n−h) + floor(vh·(f / B^h) / B^h), f's low h limbs dropped.
     v.resize(n + 2);
     std::copy(vh.data(), vh.data() + vn, v.data() + low);
@@ -58,7 +62,7 @@ LimbVector Reciprocal(const Limb* d, std::size_t n) {
     return v;
 }
 
-void DivideByReciprocal(Limb* q, Limb* w, const Limb* d, std::size_t n, const LimbVector& v) {
+void DivideByReciprocal(Limb* q, Limb* w, const Limb* d, std::size_t n, std::span<const Limb> v) {
     AC_ASSERT(CompareN(w + n, d, n) < 0, "DivideByReciprocal needs the top half below the divisor");
     // q0 = floor(w_high·v / B^n) ≤ floor(w / d).
     const std::size_t vn = v.size(), wn = Trimmed(w + n, n);
@@ -74,21 +78,55 @@ void DivideByReciprocal(Limb* q, Limb* w, const Limb* d, std::size_t n, const Li
         AC_ASSERT(en <= 2 * n, "the quotient estimate exceeds the quotient");
         if (en > n) std::copy(estimate + n, estimate + en, q);
     }
-    // w − q0·d, then up by ones.
+    // w − q0·d lies in [0, B^(n+1)), so modulo B^N − 1 for N ≥ n + 2 it is exact; then up by ones.
     const std::size_t qn = Trimmed(q, n);
     if (qn > 0) {
-        Limb* product = estimate;
-        if (qn >= n)
-            Multiply(product, q, qn, d, n);
-        else
-            Multiply(product, d, n, q, qn);
-        Sub(w, w, 2 * n, product, Trimmed(product, qn + n));
+        const std::size_t wrap = WrappedLength(n + 2);
+        Scratch wrapped(2 * wrap);
+        Limb* product = wrapped.data();
+        Limb* remainder = product + wrap;
+        WrappedMultiply(product, wrap, d, n, q, qn);
+        if (2 * n >= wrap) {
+            FoldWrapped(remainder, wrap, w, 2 * n);
+        } else {
+            std::copy_n(w, 2 * n, remainder);
+            std::fill(remainder + 2 * n, remainder + wrap, Limb{0});
+        }
+        if (SubN(remainder, remainder, product, wrap) != 0) Sub1(remainder, remainder, wrap, 1);  // + B^N − 1
+        AC_ASSERT(Trimmed(remainder, wrap) <= n + 1, "the quotient estimate exceeds the quotient");
+        std::copy_n(remainder, n + 1, w);
+        std::fill(w + n + 1, w + 2 * n, Limb{0});
     }
     while (w[n] != 0 || CompareN(w, d, n) >= 0) {
         w[n] -= SubN(w, w, d, n);
         Add1(q, q, n, 1);
     }
     std::fill_n(w + n, n, Limb{0});
+}
+
+bool QuotientByReciprocal(Limb* q, const Limb* w, std::size_t n, std::span<const Limb> extendedReciprocal) {
+    // E = floor(w_top·V / B^(n+1)) with w_top = floor(w / B^(n−1)) lies below T = w·B / d by less than c + 3, as
+    // w's dropped limbs are worth less than 2 and V's error c less than c. When E's low limb is at least that far
+    // below B, floor(T / B) = floor(E / B).
+    constexpr Limb Margin = Limb{1} << 32;  // far above c + 3
+    const std::size_t vn = extendedReciprocal.size(), wn = Trimmed(w + n - 1, n + 1);
+    if (wn == 0) {
+        std::fill_n(q, n, Limb{0});
+        return true;
+    }
+    Scratch work(wn + vn);
+    Limb* product = work.data();
+    if (wn >= vn)
+        Multiply(product, w + n - 1, wn, extendedReciprocal.data(), vn);
+    else
+        Multiply(product, extendedReciprocal.data(), vn, w + n - 1, wn);
+    const std::size_t pn = Trimmed(product, wn + vn);
+    AC_ASSERT(pn <= 2 * n + 2, "the quotient estimate exceeds the quotient");
+    const Limb guard = pn > n + 1 ? product[n + 1] : 0;
+    if (guard >= ~Limb{0} - Margin) return false;
+    std::fill_n(q, n, Limb{0});
+    if (pn > n + 2) std::copy(product + n + 2, product + pn, q);
+    return true;
 }
 
 }  // namespace Mervane::Numerics::Detail

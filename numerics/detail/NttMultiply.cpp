@@ -1,9 +1,11 @@
 #include "numerics/detail/NttMultiply.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "base/Assert.h"
 #include "numerics/detail/LimbArithmetic.h"
@@ -38,6 +40,28 @@ void FillRoots(const NttPrime& prime, Limb* roots, std::size_t n) {
     for (std::size_t h = half / 2; h >= 1; h /= 2)
         for (std::size_t j = 0; j < h; ++j) roots[h + j] = roots[2 * h + 2 * j];
 }
+
+// Root tables are kept per thread for transforms of up to this length (3 MiB for the three primes).
+constexpr std::size_t KeptRootsLength = std::size_t{1} << 17;
+
+// The roots of prime k for transforms of length n: from the thread's table, which holds those of every shorter
+// length too (the levels do not depend on n), or filled into `spare` (n limbs) beyond KeptRootsLength.
+const Limb* Roots(std::size_t k, std::size_t n, Limb* spare) {
+    if (n > KeptRootsLength) {
+        FillRoots(Primes[k], spare, n);
+        return spare;
+    }
+    thread_local std::vector<Limb> tables[PrimeCount];
+    std::vector<Limb>& table = tables[k];
+    if (table.size() < n) {
+        table.resize(n);
+        FillRoots(Primes[k], table.data(), n);
+    }
+    return table.data();
+}
+
+// Limbs of scratch per prime that Roots may need.
+std::size_t SpareRootsLimbs(std::size_t n) { return n > KeptRootsLength ? n : 0; }
 
 // Decimation in frequency: natural order in, bit-reversed order out; values in [0, 2p).
 void Forward(const NttPrime& prime, Limb* x, std::size_t n, const Limb* roots) {
@@ -131,9 +155,9 @@ struct Garner {
     Limb p0p1Low, p0p1High;
 };
 
-// Adds the convolution given by its residues (count coefficients) to r[0, rn), propagating the
-// carry to the end of r.
-void AddConvolution(Limb* r, std::size_t rn, const Limb* const residues[PrimeCount], std::size_t count) {
+// Adds the convolution given by its residues (count ≤ rn coefficients) to r[0, rn), propagating the
+// carry to the end of r; returns what carries out of r (below B², in two limbs).
+std::array<Limb, 2> AddConvolution(Limb* r, std::size_t rn, const Limb* const residues[PrimeCount], std::size_t count) {
     static const Garner garner;
     Limb c0 = 0, c1 = 0, c2 = 0;  // running sum above the limbs written so far
     std::size_t i = 0;
@@ -156,7 +180,7 @@ void AddConvolution(Limb* r, std::size_t rn, const Limb* const residues[PrimeCou
         c0 = c1 + k;
         c1 = 0;
     }
-    AC_ASSERT((c0 | c1) == 0, "a convolution overflows its result");
+    return {c0, c1};
 }
 
 // The factor R²/n: a transform scaled by it (Montgomery product) and multiplied pointwise by another
@@ -165,6 +189,13 @@ void AddConvolution(Limb* r, std::size_t rn, const Limb* const residues[PrimeCou
 Limb ProductScale(const NttPrime& prime, std::size_t n) {
     const Limb inverseN = prime.Modulus() - (prime.Modulus() - 1) / n;  // p ≡ 1 (mod n)
     return prime.ToMontgomery(prime.ToMontgomery(inverseN));
+}
+
+// Every prime has roots of unity of order n.
+[[maybe_unused]] bool LengthFits(std::size_t n) {
+    return std::all_of(std::begin(Primes), std::end(Primes), [n](const NttPrime& prime) {
+        return std::countr_zero(n) <= static_cast<int>(prime.TwoAdicity());
+    });
 }
 
 // Relative cost of transforms of length n.
@@ -192,22 +223,18 @@ void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::siz
             }
         }
     }
-    AC_ASSERT(
-        std::all_of(std::begin(Primes), std::end(Primes),
-                    [n](const NttPrime& prime) { return std::countr_zero(n) <= static_cast<int>(prime.TwoAdicity()); }),
-        "NttMultiply operands too long");
+    AC_ASSERT(LengthFits(n), "NttMultiply operands too long");
 
-    // Per prime: the roots, b's transform and a piece's transform.
-    const std::size_t perPrime = 3 * n;
+    // Per prime: b's transform, a piece's transform and perhaps the roots.
+    const std::size_t perPrime = 2 * n + SpareRootsLimbs(n);
     Scratch memory(PrimeCount * perPrime);
-    Limb* roots[PrimeCount];
+    const Limb* roots[PrimeCount];
     Limb* bTransform[PrimeCount];
     Limb* work[PrimeCount];
     for (std::size_t k = 0; k < PrimeCount; ++k) {
-        roots[k] = memory.data() + k * perPrime;
-        bTransform[k] = roots[k] + n;
+        bTransform[k] = memory.data() + k * perPrime;
         work[k] = bTransform[k] + n;
-        FillRoots(Primes[k], roots[k], n);
+        roots[k] = Roots(k, n, work[k] + n);
         if (!square) {
             Transform(Primes[k], bTransform[k], b, bn, n, roots[k]);
             const Limb scale = ProductScale(Primes[k], n);
@@ -231,8 +258,37 @@ void NttMultiply(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::siz
             }
             Inverse(prime, x, n, roots[k]);
         }
-        AddConvolution(r + offset, an + bn - offset, work, length + bn - 1);
+        const std::array<Limb, 2> out = AddConvolution(r + offset, an + bn - offset, work, length + bn - 1);
+        AC_ASSERT((out[0] | out[1]) == 0, "a convolution overflows its result");
     }
+}
+
+void NttMultiplyCyclic(Limb* r, std::size_t n, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+    AC_ASSERT(n >= 2 && std::has_single_bit(n), "NttMultiplyCyclic needs a power of two of at least two limbs");
+    AC_ASSERT(an >= 1 && an <= n && bn >= 1 && bn <= n, "NttMultiplyCyclic needs operands of 1 to n limbs");
+    AC_ASSERT(LengthFits(n), "NttMultiplyCyclic length too long");
+    const bool square = a == b && an == bn;
+    // Per prime: a's transform, b's transform and perhaps the roots.
+    const std::size_t perPrime = 2 * n + SpareRootsLimbs(n);
+    Scratch memory(PrimeCount * perPrime);
+    Limb* work[PrimeCount];
+    for (std::size_t k = 0; k < PrimeCount; ++k) {
+        const NttPrime& prime = Primes[k];
+        Limb* x = memory.data() + k * perPrime;
+        Limb* y = square ? x : x + n;
+        work[k] = x;
+        const Limb* roots = Roots(k, n, x + 2 * n);
+        Transform(prime, x, a, an, n, roots);
+        if (!square) Transform(prime, y, b, bn, n, roots);
+        const Limb scale = ProductScale(prime, n);
+        for (std::size_t i = 0; i < n; ++i) x[i] = prime.MulLazy(prime.MulLazy(x[i], y[i]), scale);
+        Inverse(prime, x, n, roots);
+    }
+    // The convolution is cyclic: what carries out of the top limb is worth as much at the bottom (B^n ≡ 1).
+    std::fill(r, r + n, Limb{0});
+    const std::array<Limb, 2> out = AddConvolution(r, n, work, n);
+    Limb carry = Add(r, r, n, out.data(), 2);
+    while (carry != 0) carry = Add1(r, r, n, carry);
 }
 
 }  // namespace Mervane::Numerics::Detail

@@ -1,10 +1,12 @@
 // The scene and template loader on arbitrary bytes: it either loads or throws SceneFileError,
-// and in both cases leaves no scene object behind. The first byte picks scene or template; the
+// and in both cases leaves no scene object behind; a file the stream reader takes reads the same as
+// a document. The first byte picks scene or template; the
 // component below has a field of every kind a file can set.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,10 @@
 #include "engine/core/Gradient.h"
 #include "engine/core/SharedAssetField.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneDocumentReader.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneFileLoader.h"
+#include "engine/scene/SceneFileStreamReader.h"
 
 namespace {
 
@@ -94,6 +98,16 @@ bool AnySceneObjectAlive() {
     return false;
 }
 
+bool DistinctIds(const Engine::SceneFileEntries& entries) {
+    std::set<std::string_view> ids;
+    for (const Engine::SceneObjectEntry& object : entries.objects) {
+        if (!ids.insert(object.id).second) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -110,6 +124,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)context;
     const bool asTemplate = (data[0] & 1) != 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    // Whatever the stream reader takes with ids all distinct, the document reader takes with the
+    // same entries.
+    if (const auto streamed = Engine::SceneFileStreamReader::Read(text); streamed && DistinctIds(*streamed)) {
+        try {
+            if (!(*streamed == Engine::SceneDocumentReader::Read("fuzz.json", text))) {
+                std::abort();
+            }
+        } catch (const Engine::SceneFileError&) {
+            std::abort();
+        }
+    }
     try {
         const auto kind = asTemplate ? Engine::SceneFile::Kind::Template : Engine::SceneFile::Kind::Scene;
         const Engine::SceneFile file = Engine::SceneFile::Parse("fuzz.json", text, kind);

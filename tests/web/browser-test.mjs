@@ -135,17 +135,24 @@ try {
     check(before.colours > 20, `the dogfight view is not blank (${before.colours} colours)`);
     await drag(game.page, { x: 195, y: 420 }, { x: 255, y: 620 });
     check(await waitForEvent(game, e => e.event === 'hand_prompt_stopped', 10000), 'the drag reaches the aiming');
-    await game.page.waitForTimeout(1500);
-    const after = await look(game.page, 'dogfight-after-drag.png');
-    const moved = horizon(after.column) - horizon(before.column);
+    // The view turns over the next frames; a slow machine may need a while to draw them.
+    let moved = 0;
+    for (const end = Date.now() + 15000; Math.abs(moved) <= 20 && Date.now() < end;) {
+      await game.page.waitForTimeout(500);
+      const after = await look(game.page, 'dogfight-after-drag.png');
+      moved = horizon(after.column) - horizon(before.column);
+    }
     check(Math.abs(moved) > 20, `the drag turns the view (the horizon moved ${moved} pixels)`);
     // Turned to landscape and back: the canvas follows with the device pixels.
+    // The canvas follows on the next frame; a software-rendered frame this size can take a while.
     await game.page.setViewportSize({ width: 844, height: 390 });
-    await game.page.waitForTimeout(1000);
+    await game.page.waitForFunction(() => canvas.width === 2532 && canvas.height === 1170, null, { timeout: 15000 })
+      .catch(() => {});
     const turned = await game.page.evaluate(() => [canvas.width, canvas.height]);
     check(turned[0] === 2532 && turned[1] === 1170, `a rotation resizes the canvas (${turned.join(' x ')})`);
     await game.page.setViewportSize(phone.viewport);
-    await game.page.waitForTimeout(1000);
+    await game.page.waitForFunction(() => canvas.width === 1170 && canvas.height === 2532, null, { timeout: 15000 })
+      .catch(() => {});
     await game.page.touchscreen.tap(195, 300);
     await game.page.waitForTimeout(500);
     check((await game.page.evaluate(() => window.aircombat.audioState())).includes('running'),

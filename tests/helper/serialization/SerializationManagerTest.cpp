@@ -1,5 +1,7 @@
 #include "helper/SerializationManager.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,7 +61,23 @@ public:
     void ReadFields(JsonReader& reader) override { reader("count", count); }
 };
 
+// Floating-point members, which may hold values JSON numbers cannot.
+class Measurements : public Serializable {
+public:
+    float ratio = 0.0f;
+    double total = 0.0;
+    void WriteFields(JsonWriter& writer) const override {
+        writer("ratio", ratio);
+        writer("total", total);
+    }
+    void ReadFields(JsonReader& reader) override {
+        reader("ratio", ratio);
+        reader("total", total);
+    }
+};
+
 const bool savedStateRegistered = TypeRegistry::Register<SavedState>("Tests.SavedState");
+const bool measurementsRegistered = TypeRegistry::Register<Measurements>("Tests.Measurements");
 
 std::unique_ptr<GrowingCurrencyData> Wallet() {
     auto wallet = std::make_unique<GrowingCurrencyData>();
@@ -216,6 +234,35 @@ TEST(SerializationManager, ValuesAtTheEdgesOfTheirRangesLoad) {
     const auto& reward = static_cast<const RewardValueData&>(*boosted.boosts.at(0));
     EXPECT_EQ(reward.valueFactorType, Idle::FactorType::Exponantial);
     EXPECT_EQ(reward.valueFactor, 1e-45f);
+}
+
+TEST(SerializationManager, InfinitiesAndNaNRoundTripAsNamedStrings) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{kInfinity, "Infinity"}, {-kInfinity, "-Infinity"}, {std::nan(""), "NaN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Measurements written;
+        written.ratio = static_cast<float>(c.value);
+        written.total = c.value;
+        const std::string text = SerializationManager::SerializeObject(written);
+        const Json json = Json::parse(text);
+        EXPECT_EQ(json["ratio"], c.text);
+        EXPECT_EQ(json["total"], c.text);
+        const Measurements read = SerializationManager::DeserializeObject<Measurements>(text);
+        if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(read.ratio));
+            EXPECT_TRUE(std::isnan(read.total));
+        } else {
+            EXPECT_EQ(read.ratio, static_cast<float>(c.value));
+            EXPECT_EQ(read.total, c.value);
+        }
+    }
+    EXPECT_THROW(SerializationManager::DeserializeObject<Measurements>(
+                     R"({"$type": "Tests.Measurements", "ratio": "infinity", "total": 1})"),
+                 JsonSerializationException);
 }
 
 TEST(SerializationManager, WritingAnUnregisteredTypeRaises) {

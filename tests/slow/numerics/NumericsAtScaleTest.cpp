@@ -54,6 +54,29 @@ TEST(NumericsAtScale, ProductsAndQuotientsMatchGmp) {
     }
 }
 
+// Twice as long as the divisor, as the reciprocal's quotient without a remainder takes them: random dividends,
+// exact multiples (whose quotient lies just above the estimate, so the remainder has to decide) and multiples
+// plus the divisor less one.
+TEST(NumericsAtScale, QuotientsOfTwiceTheDivisorsLengthMatchGmp) {
+    std::mt19937_64 random(104);
+    for (int round = 0; round < 8; ++round) {
+        const std::size_t digits = RandomSize(random);
+        const Mpz d = RandomDigits(random, digits), q = RandomDigits(random, digits);
+        Mpz exact, below, randomDividend;
+        mpz_mul(exact.get(), q.get(), d.get());
+        mpz_add(below.get(), exact.get(), d.get());
+        mpz_sub_ui(below.get(), below.get(), 1);
+        mpz_set(randomDividend.get(), RandomDigits(random, 2 * digits).get());
+        SCOPED_TRACE(testing::Message() << mpz_size(d.get()) << " divisor limbs");
+        const BigInteger divisor = ToBigInteger(d);
+        for (const Mpz* a : {&exact, &below, &randomDividend}) {
+            Mpz expected;
+            mpz_tdiv_q(expected.get(), a->get(), d.get());
+            ASSERT_EQ(ToBigInteger(*a) / divisor, ToBigInteger(expected));
+        }
+    }
+}
+
 TEST(NumericsAtScale, GreatestCommonDivisorsMatchGmp) {
     std::mt19937_64 random(102);
     for (int round = 0; round < 6; ++round) {
