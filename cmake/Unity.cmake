@@ -13,6 +13,7 @@ set(AC_UNITY_ALONE
   engine/math/Vector4.cpp
   engine/render/RenderSystem.cpp
   engine/render/Renderer.cpp
+  engine/scene/SceneFileStreamReader.cpp
   helper/serialization/JsonCodec.cpp
   helper/ui/InstagramPost.cpp
   numerics/BigIntegerText.cpp
