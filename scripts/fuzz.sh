@@ -8,14 +8,15 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
-# The libraries get coverage instrumentation and the sanitizers too, not only the fuzz targets.
+# The libraries get coverage instrumentation and the sanitizers too, not only the fuzz targets. -O1 with line tables
+# only, as fuzzing builds commonly are: a quick build whose reports still name file and line.
 sanitize="address,undefined,float-cast-overflow"
 instrument="-fsanitize=fuzzer-no-link,$sanitize -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer"
 
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DAC_FUZZ=ON -DAC_BENCH=OFF -DAC_TESTS=ON -DAC_WERROR=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DCMAKE_C_FLAGS="$instrument" -DCMAKE_CXX_FLAGS="$instrument" \
   $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) "$@"
 
