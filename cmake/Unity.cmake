@@ -4,6 +4,7 @@
 
 set(AC_UNITY_ALONE
   base/NumberParsing.cpp
+  engine/core/RegularFileReader.cpp
   engine/core/SceneManager.cpp
   engine/core/Time.cpp
   engine/core/Trace.cpp
@@ -24,7 +25,9 @@ set(AC_UNITY_ALONE
   tests/engine/core/LifecycleTest.cpp
   tests/engine/core/RoutineOwnershipTest.cpp
   tests/engine/core/RoutineTest.cpp
+  tests/engine/scene/SceneFileLoadTest.cpp
   tests/engine/tween/AllocationCounter.cpp
+  tests/engine/ui/PointerRoutingTest.cpp
   tests/engine/ui/WorldTextTest.cpp
   tests/helper/ui/FaderUITest.cpp
   tests/helper/world/ScaleAnimationLoopTest.cpp
