@@ -20,8 +20,15 @@ if ! $check; then
   exit 0
 fi
 
-mapfile -t unformatted < <(printf '%s\0' "${files[@]}" | xargs -0 -r -P "$(nproc)" -I{} \
-  sh -c 'clang-format --style=file --dry-run --Werror "$1" >/dev/null 2>&1 || echo "$1"' _ {} | sort)
+# clang-format names each unformatted file in a warning; fifty files to a process.
+report=$(mktemp)
+trap 'rm -f "$report"' EXIT
+if ! printf '%s\0' "${files[@]}" | xargs -0 -r -n 50 -P "$(nproc)" clang-format --style=file --dry-run 2>"$report"; then
+  cat "$report" >&2
+  echo "format: clang-format failed" >&2
+  exit 2
+fi
+mapfile -t unformatted < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' "$report" | sort -u)
 if [ "${#unformatted[@]}" -gt 0 ]; then
   printf '%s\n' "${unformatted[@]}"
   echo "format: ${#unformatted[@]} files are not formatted; run scripts/format.sh" >&2

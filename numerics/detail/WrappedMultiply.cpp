@@ -14,7 +14,7 @@
 namespace Mervane::Numerics::Detail {
 namespace {
 
-[[maybe_unused]] bool Disjoint(const Limb* x, std::size_t xn, const Limb* y, std::size_t yn) {
+[[maybe_unused]] bool RangesDisjoint(const Limb* x, std::size_t xn, const Limb* y, std::size_t yn) {
     const std::less<const Limb*> before;
     return !before(x, y + yn) || !before(y, x + xn);
 }
@@ -43,7 +43,8 @@ void FoldWrapped(Limb* r, std::size_t n, const Limb* x, std::size_t xn) {
 
 void WrappedMultiply(Limb* r, std::size_t n, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
     AC_ASSERT(bn >= 1 && bn <= an && an <= n, "WrappedMultiply needs 1 <= bn <= an <= n");
-    AC_ASSERT(Disjoint(r, n, a, an) && Disjoint(r, n, b, bn), "WrappedMultiply's result overlaps an operand");
+    AC_ASSERT(RangesDisjoint(r, n, a, an) && RangesDisjoint(r, n, b, bn),
+              "WrappedMultiply's result overlaps an operand");
     if (n >= WrappedNttThreshold && std::has_single_bit(n) && an + bn > n) {
         NttMultiplyCyclic(r, n, a, an, b, bn);
         Canonicalise(r, n);

@@ -19,7 +19,7 @@ using Engine::GameObject;
 using Engine::Runtime;
 using Engine::SceneManager;
 
-constexpr float kFrame = 1.0f / 64.0f;
+constexpr float kStarterFrame = 1.0f / 64.0f;
 
 class HCStarterTest : public HelperTest {
 protected:
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(HCStarterTest, TheStartUpSceneSetsUpTheSdkAndLoadsTheGameSceneHalfASecondLater) {
     SceneManager::LoadSceneNow(0);
-    Runtime::RunFrames(64, kFrame);
+    Runtime::RunFrames(64, kStarterFrame);
     EXPECT_TRUE(PublisherSdk::IsSetUp());
     const auto setups = TraceEvents("publisher_sdk_setup");
     ASSERT_EQ(setups.size(), 1u);
@@ -59,7 +59,7 @@ TEST_F(HCStarterTest, ThePersistentPiecesOfTheStartUpSceneSurviveTheLoad) {
     HCLevelManager* manager = HCLevelManager::Registered();
     SceneLoader* loader = SceneLoader::Registered();
 
-    Runtime::RunFrames(64, kFrame);
+    Runtime::RunFrames(64, kStarterFrame);
     EXPECT_EQ(UI::FaderUI::Instance(), fader);
     EXPECT_EQ(&HCLevelManager::Instance(), manager);
     EXPECT_EQ(&SceneLoader::Instance(), loader);

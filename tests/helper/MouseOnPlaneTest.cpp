@@ -21,7 +21,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr int kPlaneLayer = 8;
-const Engine::Vector2 kCentre{540.0f, 960.0f};
+const Engine::Vector2 kScreenCentre{540.0f, 960.0f};
 
 Engine::GameObject* Named(const std::vector<Engine::GameObject*>& objects, const std::string& name) {
     for (Engine::GameObject* object : objects) {
@@ -88,10 +88,10 @@ protected:
 TEST_F(MouseOnPlaneTest, HoldRequiredReportsPressAndHoldButNoUpdateOnTheReleaseFrame) {
     MakeScene(Default());
     Frame();
-    input_.PointerDown(kCentre);
+    input_.PointerDown(kScreenCentre);
     Frame();
     Frame();
-    input_.PointerUp(kCentre);
+    input_.PointerUp(kScreenCentre);
     Frame();
     Frame();
     EXPECT_THAT(reports_, ElementsAre("down@2 z=9.95", "update@2 z=9.95", "update@3 z=9.95", "up@4 z=9.95"));
@@ -99,11 +99,11 @@ TEST_F(MouseOnPlaneTest, HoldRequiredReportsPressAndHoldButNoUpdateOnTheReleaseF
 
 TEST_F(MouseOnPlaneTest, WithoutHoldItReportsHoveringEveryFrame) {
     MakeScene(Hovering());
-    input_.PointerMove(kCentre);
+    input_.PointerMove(kScreenCentre);
     Frame();
-    input_.PointerDown(kCentre);
+    input_.PointerDown(kScreenCentre);
     Frame();
-    input_.PointerUp(kCentre);
+    input_.PointerUp(kScreenCentre);
     Frame();
     EXPECT_THAT(reports_,
                 ElementsAre("update@1 z=9.95", "down@2 z=9.95", "update@2 z=9.95", "up@3 z=9.95", "update@3 z=9.95"));
@@ -127,8 +127,8 @@ TEST_F(MouseOnPlaneTest, OnlyTheDesignatedPlaneOnItsLayerWithinFiftyUnitsCounts)
         Engine::Runtime::Reset();
         reports_.clear();
         MakeScene(c.scene);
-        input_.PointerMove(kCentre);
-        input_.PointerDown(kCentre);
+        input_.PointerMove(kScreenCentre);
+        input_.PointerDown(kScreenCentre);
         Frame();
         EXPECT_EQ(!reports_.empty(), c.reported) << c.name;
     }
@@ -136,7 +136,7 @@ TEST_F(MouseOnPlaneTest, OnlyTheDesignatedPlaneOnItsLayerWithinFiftyUnitsCounts)
 
 TEST_F(MouseOnPlaneTest, SwitchedOffItReportsNothing) {
     MakeScene(Hovering()).SetActive(false);
-    input_.PointerDown(kCentre);
+    input_.PointerDown(kScreenCentre);
     Frame();
     EXPECT_THAT(reports_, IsEmpty());
 }

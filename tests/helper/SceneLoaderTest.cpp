@@ -15,7 +15,7 @@ using Engine::GameObject;
 using Engine::Runtime;
 using Engine::SceneManager;
 
-constexpr float kFrame = 1.0f / 64.0f;
+constexpr float kLoaderFrame = 1.0f / 64.0f;
 
 class SceneLoaderTest : public HelperTest {
 protected:
@@ -44,7 +44,7 @@ TEST_F(SceneLoaderTest, LoadsBehindTheFaderOnceItHasClosed) {
     SceneLoader::Instance().LoadScene("Main");
     EXPECT_TRUE(SceneLoader::Instance().IsPassingScene());
     EXPECT_TRUE(fader.faderImage->RaycastTarget());
-    Runtime::RunFrames(20, kFrame);
+    Runtime::RunFrames(20, kLoaderFrame);
     EXPECT_EQ(Loads(), (std::vector<std::pair<double, std::string>>{{0.25, "Main"}}));
     EXPECT_FLOAT_EQ(fader.faderImage->GetColor().a, 1.0f) << "still covered after the load";
     EXPECT_FALSE(SceneLoader::Instance().IsPassingScene());
@@ -52,23 +52,23 @@ TEST_F(SceneLoaderTest, LoadsBehindTheFaderOnceItHasClosed) {
 
 TEST_F(SceneLoaderTest, WithoutAFaderWaitsOneFrame) {
     SceneLoader::Instance().LoadScene("Main");
-    Runtime::RunFrames(3, kFrame);
+    Runtime::RunFrames(3, kLoaderFrame);
     ASSERT_EQ(Loads().size(), 1u);
-    EXPECT_NEAR(Loads()[0].first, kFrame, 1e-4) << "the trace has four decimals";
+    EXPECT_NEAR(Loads()[0].first, kLoaderFrame, 1e-4) << "the trace has four decimals";
 }
 
 TEST_F(SceneLoaderTest, ARequestWhileOneIsUnderWayIsDroppedAndTheNextOneAfterwardsRuns) {
     MakeFader();
     SceneLoader& loader = SceneLoader::Instance();
     loader.LoadScene("Main");
-    Runtime::Step(kFrame);
+    Runtime::Step(kLoaderFrame);
     loader.LoadScene("Other");
-    Runtime::RunFrames(30, kFrame);
+    Runtime::RunFrames(30, kLoaderFrame);
     ASSERT_EQ(Loads().size(), 1u);
     EXPECT_EQ(Loads()[0].second, "Main");
 
     loader.LoadScene("Other");
-    Runtime::RunFrames(30, kFrame);
+    Runtime::RunFrames(30, kLoaderFrame);
     ASSERT_EQ(Loads().size(), 2u);
     EXPECT_EQ(Loads()[1].second, "Other");
     EXPECT_EQ(&SceneLoader::Instance(), &loader) << "the loader survives its loads";
@@ -82,9 +82,9 @@ TEST_F(SceneLoaderTest, ALoadOutlivesTheComponentWaitingForIt) {
     RoutineRunner& caller = GameObject::Create("caller").AddComponent<RoutineRunner>();
     double endedAt = -1.0;
     caller.StartRoutine(AwaitAndStamp(loader.LoadSceneCo("Main"), endedAt));
-    Runtime::RunFrames(8, kFrame);
+    Runtime::RunFrames(8, kLoaderFrame);
     Engine::Object::Destroy(caller.GameObject());
-    Runtime::RunFrames(20, kFrame);
+    Runtime::RunFrames(20, kLoaderFrame);
     EXPECT_EQ(Loads(), (std::vector<std::pair<double, std::string>>{{0.25, "Main"}}));
     EXPECT_LT(endedAt, 0.0);
     EXPECT_FALSE(loader.IsPassingScene());
@@ -94,9 +94,9 @@ TEST_F(SceneLoaderTest, AFaderRemovedWhileClosingStillLetsTheLoadHappen) {
     UI::FaderUI& fader = MakeFader();
     SceneLoader& loader = SceneLoader::Instance();
     loader.LoadScene("Main");
-    Runtime::RunFrames(8, kFrame);
+    Runtime::RunFrames(8, kLoaderFrame);
     Engine::Object::DestroyImmediate(fader.GameObject());
-    Runtime::RunFrames(3, kFrame);
+    Runtime::RunFrames(3, kLoaderFrame);
     ASSERT_EQ(Loads().size(), 1u);
     EXPECT_LT(Loads()[0].first, 0.25);
     EXPECT_FALSE(loader.IsPassingScene());
@@ -106,11 +106,11 @@ TEST_F(SceneLoaderTest, AnUnknownSceneIsAnErrorAndLeavesTheLoaderUsable) {
     const Engine::LogCapture log;
     SceneLoader& loader = SceneLoader::Instance();
     loader.LoadScene("Nowhere");
-    Runtime::RunFrames(3, kFrame);
+    Runtime::RunFrames(3, kLoaderFrame);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
     EXPECT_FALSE(loader.IsPassingScene());
     loader.LoadScene("Main");
-    Runtime::RunFrames(3, kFrame);
+    Runtime::RunFrames(3, kLoaderFrame);
     ASSERT_EQ(Loads().size(), 1u);
     EXPECT_EQ(Loads()[0].second, "Main");
 }

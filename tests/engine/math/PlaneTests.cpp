@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kEps = 1e-4f;
+constexpr float kPlaneEps = 1e-4f;
 
 struct RaycastCase {
     const char* name;
@@ -32,28 +32,28 @@ TEST(PlaneRaycast, ReportsTheDistanceToHitsAheadOnly) {
     for (const RaycastCase& c : cases) {
         float enter = 123;
         EXPECT_EQ(ground.Raycast(c.ray, enter), c.hit) << c.name;
-        EXPECT_NEAR(enter, c.enter, kEps) << c.name;
+        EXPECT_NEAR(enter, c.enter, kPlaneEps) << c.name;
         if (c.hit) {
-            EXPECT_NEAR(ground.GetDistanceToPoint(c.ray.GetPoint(enter)), 0.0f, kEps) << c.name;
+            EXPECT_NEAR(ground.GetDistanceToPoint(c.ray.GetPoint(enter)), 0.0f, kPlaneEps) << c.name;
         }
     }
 }
 
 TEST(PlaneGeometry, SidesDistancesAndClosestPoints) {
     const Plane wall(Vector3(0, 0, -5), Vector3(0, 0, 3));  // z = 3, facing back
-    EXPECT_THAT(wall.normal, IsNear(Vector3::Back(), kEps));
-    EXPECT_NEAR(wall.GetDistanceToPoint({9, 9, 0}), 3.0f, kEps);
+    EXPECT_THAT(wall.normal, IsNear(Vector3::Back(), kPlaneEps));
+    EXPECT_NEAR(wall.GetDistanceToPoint({9, 9, 0}), 3.0f, kPlaneEps);
     EXPECT_TRUE(wall.GetSide({0, 0, 0}));
     EXPECT_FALSE(wall.GetSide({0, 0, 4}));
     EXPECT_TRUE(wall.SameSide({1, 0, 0}, {0, 7, 2}));
-    EXPECT_THAT(wall.ClosestPointOnPlane({1, 2, 10}), IsNear(Vector3(1, 2, 3), kEps));
+    EXPECT_THAT(wall.ClosestPointOnPlane({1, 2, 10}), IsNear(Vector3(1, 2, 3), kPlaneEps));
     EXPECT_FALSE(wall.Flipped().GetSide({0, 0, 0}));
 }
 
 TEST(PlaneGeometry, ThreePointsFaceTheSideTheyTurnClockwiseFrom) {
     const Plane ground(Vector3(0, 1, 0), Vector3(0, 1, 1), Vector3(1, 1, 0));
-    EXPECT_THAT(ground.normal, IsNear(Vector3::Up(), kEps));
-    EXPECT_NEAR(ground.distance, -1.0f, kEps);
+    EXPECT_THAT(ground.normal, IsNear(Vector3::Up(), kPlaneEps));
+    EXPECT_NEAR(ground.distance, -1.0f, kPlaneEps);
 }
 
 TEST(Ray, NormalizesItsDirection) {

@@ -11,7 +11,7 @@ namespace {
 
 using testing::Ge;
 
-constexpr float kEps = 1e-4f;
+constexpr float kQuaternionEps = 1e-4f;
 
 // Rotates by explicit matrices in the documented order: Z first, then X, then Y.
 Vector3 RotateZThenXThenY(Vector3 v, Vector3 degrees) {
@@ -44,7 +44,7 @@ TEST(QuaternionEuler, TurnsAxesAsTheLeftHandedConventionSays) {
         {{0, 90, 90}, Vector3::Right(), Vector3::Up()},
     };
     for (const RotationCase& c : cases) {
-        EXPECT_THAT(Quaternion::Euler(c.euler) * c.input, IsNear(c.expected, kEps))
+        EXPECT_THAT(Quaternion::Euler(c.euler) * c.input, IsNear(c.expected, kQuaternionEps))
             << "Euler " << testing::PrintToString(c.euler);
     }
 }
@@ -57,9 +57,9 @@ TEST(QuaternionEuler, MatchesExplicitZxyComposition) {
         const Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::Up()) *
                                     Quaternion::AngleAxis(e.x, Vector3::Right()) *
                                     Quaternion::AngleAxis(e.z, Vector3::Forward());
-        EXPECT_THAT(q, IsNear(composed, kEps));
+        EXPECT_THAT(q, IsNear(composed, kQuaternionEps));
         for (Vector3 p : probes) {
-            EXPECT_THAT(q * p, IsNear(RotateZThenXThenY(p, e), kEps))
+            EXPECT_THAT(q * p, IsNear(RotateZThenXThenY(p, e), kQuaternionEps))
                 << "Euler " << testing::PrintToString(e) << " on " << testing::PrintToString(p);
         }
     }
@@ -133,9 +133,9 @@ TEST(QuaternionLookRotation, PointsForwardAlongTheGivenDirection) {
     };
     for (const LookCase& c : cases) {
         const Quaternion q = Quaternion::LookRotation(c.forward, c.up);
-        EXPECT_THAT(q, IsNear(Quaternion::Euler(c.expectedEuler), kEps))
+        EXPECT_THAT(q, IsNear(Quaternion::Euler(c.expectedEuler), kQuaternionEps))
             << "forward " << testing::PrintToString(c.forward);
-        EXPECT_THAT(q * Vector3::Forward(), IsNear(c.forward.Normalized(), kEps));
+        EXPECT_THAT(q * Vector3::Forward(), IsNear(c.forward.Normalized(), kQuaternionEps));
     }
 }
 
@@ -144,8 +144,8 @@ TEST(QuaternionLookRotation, KeepsUpInThePlaneOfForwardAndUp) {
     const Vector3 up(0, 1, 0.2f);
     const Quaternion q = Quaternion::LookRotation(forward, up);
     const Vector3 rotatedUp = q * Vector3::Up();
-    EXPECT_NEAR(Vector3::Dot(rotatedUp, forward.Normalized()), 0.0f, kEps);
-    EXPECT_NEAR(Vector3::Dot(rotatedUp, Vector3::Cross(up, forward).Normalized()), 0.0f, kEps);
+    EXPECT_NEAR(Vector3::Dot(rotatedUp, forward.Normalized()), 0.0f, kQuaternionEps);
+    EXPECT_NEAR(Vector3::Dot(rotatedUp, Vector3::Cross(up, forward).Normalized()), 0.0f, kQuaternionEps);
     EXPECT_GT(Vector3::Dot(rotatedUp, up), 0.0f);
 }
 
@@ -161,7 +161,7 @@ TEST(QuaternionFromToRotation, TurnsFromOntoTo) {
     };
     for (const auto& [from, to] : cases) {
         const Quaternion q = Quaternion::FromToRotation(from, to);
-        EXPECT_THAT(q * from.Normalized(), IsNear(to.Normalized(), kEps))
+        EXPECT_THAT(q * from.Normalized(), IsNear(to.Normalized(), kQuaternionEps))
             << testing::PrintToString(from) << " -> " << testing::PrintToString(to);
         EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), q), Vector3::Angle(from, to), 1e-2f);
     }
@@ -171,17 +171,17 @@ TEST(QuaternionFromToRotation, TurnsFromOntoTo) {
 TEST(QuaternionAngle, MeasuresTheTurnBetweenRotations) {
     const Quaternion q = Quaternion::Euler(10, 20, 30);
     const Quaternion negated(-q.x, -q.y, -q.z, -q.w);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0, 90, 0)), 90.0f, kEps);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0, 90, 0)), 90.0f, kQuaternionEps);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0, 10, 0), Quaternion::Euler(0, 350, 0)), 20.0f, 1e-3f);
-    EXPECT_NEAR(Quaternion::Angle(q, negated), 0.0f, kEps);
+    EXPECT_NEAR(Quaternion::Angle(q, negated), 0.0f, kQuaternionEps);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0, 0, 0), Quaternion::Euler(0, 0, 0.01f)), 0.01f, 1e-3f);
 }
 
 TEST(QuaternionInverse, UndoesTheRotation) {
     const Quaternion q = Quaternion::Euler(30, -70, 200);
     const Vector3 v(1, -2, 5);
-    EXPECT_THAT(q * Quaternion::Inverse(q), IsNear(Quaternion::Identity(), kEps));
-    EXPECT_THAT(Quaternion::Inverse(q) * (q * v), IsNear(v, kEps));
+    EXPECT_THAT(q * Quaternion::Inverse(q), IsNear(Quaternion::Identity(), kQuaternionEps));
+    EXPECT_THAT(Quaternion::Inverse(q) * (q * v), IsNear(v, kQuaternionEps));
     EXPECT_EQ(Quaternion::Inverse(Quaternion(0, 0, 0, 0)), Quaternion::Identity());
 }
 
@@ -190,19 +190,19 @@ TEST(QuaternionInterpolation, ClampedVariantsStopAtTheEnds) {
     const Quaternion b = Quaternion::Euler(0, 90, 0);
     using Interpolate = Quaternion (*)(Quaternion, Quaternion, float);
     for (Interpolate interpolate : {Interpolate{&Quaternion::Slerp}, Interpolate{&Quaternion::Lerp}}) {
-        EXPECT_THAT(interpolate(a, b, 1.5f), IsNear(b, kEps));
-        EXPECT_THAT(interpolate(a, b, -0.5f), IsNear(a, kEps));
-        EXPECT_THAT(interpolate(a, b, 0.5f), IsNear(Quaternion::Euler(0, 45, 0), kEps));
+        EXPECT_THAT(interpolate(a, b, 1.5f), IsNear(b, kQuaternionEps));
+        EXPECT_THAT(interpolate(a, b, -0.5f), IsNear(a, kQuaternionEps));
+        EXPECT_THAT(interpolate(a, b, 0.5f), IsNear(Quaternion::Euler(0, 45, 0), kQuaternionEps));
     }
 }
 
 TEST(QuaternionInterpolation, UnclampedVariantsExtrapolate) {
     const Quaternion a = Quaternion::Identity();
     const Quaternion b = Quaternion::Euler(0, 60, 0);
-    EXPECT_THAT(Quaternion::SlerpUnclamped(a, b, 1.5f), IsNear(Quaternion::Euler(0, 90, 0), kEps));
-    EXPECT_THAT(Quaternion::SlerpUnclamped(a, b, -0.5f), IsNear(Quaternion::Euler(0, -30, 0), kEps));
+    EXPECT_THAT(Quaternion::SlerpUnclamped(a, b, 1.5f), IsNear(Quaternion::Euler(0, 90, 0), kQuaternionEps));
+    EXPECT_THAT(Quaternion::SlerpUnclamped(a, b, -0.5f), IsNear(Quaternion::Euler(0, -30, 0), kQuaternionEps));
     EXPECT_THAT(Quaternion::Angle(a, Quaternion::LerpUnclamped(a, b, 1.5f)), Ge(70.0f));
-    EXPECT_THAT(Quaternion::SlerpUnclamped(a, b, 0.25f), IsNear(Quaternion::Euler(0, 15, 0), kEps));
+    EXPECT_THAT(Quaternion::SlerpUnclamped(a, b, 0.25f), IsNear(Quaternion::Euler(0, 15, 0), kQuaternionEps));
 }
 
 TEST(QuaternionInterpolation, TakesTheShortWayRound) {
@@ -210,8 +210,8 @@ TEST(QuaternionInterpolation, TakesTheShortWayRound) {
     const Quaternion b = Quaternion::Euler(0, 350, 0);
     const Quaternion bNegated(-b.x, -b.y, -b.z, -b.w);
     for (Quaternion target : {b, bNegated}) {
-        EXPECT_THAT(Quaternion::Slerp(a, target, 0.5f), IsNear(Quaternion::Identity(), kEps));
-        EXPECT_THAT(Quaternion::Lerp(a, target, 0.5f), IsNear(Quaternion::Identity(), kEps));
+        EXPECT_THAT(Quaternion::Slerp(a, target, 0.5f), IsNear(Quaternion::Identity(), kQuaternionEps));
+        EXPECT_THAT(Quaternion::Lerp(a, target, 0.5f), IsNear(Quaternion::Identity(), kQuaternionEps));
     }
 }
 
@@ -226,7 +226,7 @@ TEST(QuaternionRotateTowards, StepsByAtMostTheGivenAngle) {
     const std::vector<TurnCase> cases = {{0, 0}, {30, 30}, {89, 89}, {90, 90}, {500, 90}};
     for (const TurnCase& c : cases) {
         EXPECT_THAT(Quaternion::RotateTowards(from, to, c.maxDegrees),
-                    IsNear(Quaternion::Euler(0, c.expectedYaw, 0), kEps))
+                    IsNear(Quaternion::Euler(0, c.expectedYaw, 0), kQuaternionEps))
             << "max " << c.maxDegrees;
     }
     EXPECT_EQ(Quaternion::RotateTowards(to, to, 5), to);
@@ -234,18 +234,18 @@ TEST(QuaternionRotateTowards, StepsByAtMostTheGivenAngle) {
 
 TEST(QuaternionAngleAxis, ZeroAxisGivesIdentityAndAxisLengthDoesNotMatter) {
     EXPECT_EQ(Quaternion::AngleAxis(45, Vector3::Zero()), Quaternion::Identity());
-    EXPECT_THAT(Quaternion::AngleAxis(45, {0, 7, 0}), IsNear(Quaternion::Euler(0, 45, 0), kEps));
+    EXPECT_THAT(Quaternion::AngleAxis(45, {0, 7, 0}), IsNear(Quaternion::Euler(0, 45, 0), kQuaternionEps));
     float degrees = 0;
     Vector3 axis;
     Quaternion::AngleAxis(70, {1, 1, 0}).ToAngleAxis(degrees, axis);
-    EXPECT_NEAR(degrees, 70.0f, kEps);
-    EXPECT_THAT(axis, IsNear(Vector3(1, 1, 0).Normalized(), kEps));
+    EXPECT_NEAR(degrees, 70.0f, kQuaternionEps);
+    EXPECT_THAT(axis, IsNear(Vector3(1, 1, 0).Normalized(), kQuaternionEps));
 }
 
 TEST(QuaternionNormalized, MakesUnitLengthAndTreatsZeroAsIdentity) {
     const Quaternion q = Quaternion(0, 2, 0, 2).Normalized();
-    EXPECT_NEAR(Quaternion::Dot(q, q), 1.0f, kEps);
-    EXPECT_THAT(q, IsNear(Quaternion::Euler(0, 90, 0), kEps));
+    EXPECT_NEAR(Quaternion::Dot(q, q), 1.0f, kQuaternionEps);
+    EXPECT_THAT(q, IsNear(Quaternion::Euler(0, 90, 0), kQuaternionEps));
     EXPECT_EQ(Quaternion(0, 0, 0, 0).Normalized(), Quaternion::Identity());
 }
 

@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kEps = 1e-4f;
+constexpr float kVector2Eps = 1e-4f;
 
 TEST(Vector2Angle, SignedAngleIsPositiveCounterClockwise) {
     struct Case {
@@ -28,12 +28,12 @@ TEST(Vector2Angle, SignedAngleIsPositiveCounterClockwise) {
 }
 
 TEST(Vector2Length, NormalizesClampsMovesAndReflects) {
-    EXPECT_THAT(Vector2(3, 4).Normalized(), IsNear(Vector2(0.6f, 0.8f), kEps));
+    EXPECT_THAT(Vector2(3, 4).Normalized(), IsNear(Vector2(0.6f, 0.8f), kVector2Eps));
     EXPECT_EQ(Vector2(0, 1e-7f).Normalized(), Vector2::Zero());
-    EXPECT_THAT(Vector2::ClampMagnitude({3, 4}, 1), IsNear(Vector2(0.6f, 0.8f), kEps));
-    EXPECT_THAT(Vector2::MoveTowards({0, 0}, {3, 4}, 2.5f), IsNear(Vector2(1.5f, 2), kEps));
+    EXPECT_THAT(Vector2::ClampMagnitude({3, 4}, 1), IsNear(Vector2(0.6f, 0.8f), kVector2Eps));
+    EXPECT_THAT(Vector2::MoveTowards({0, 0}, {3, 4}, 2.5f), IsNear(Vector2(1.5f, 2), kVector2Eps));
     EXPECT_EQ(Vector2::MoveTowards({0, 0}, {3, 4}, 5), Vector2(3, 4));
-    EXPECT_THAT(Vector2::Reflect({1, -1}, Vector2::Up()), IsNear(Vector2(1, 1), kEps));
+    EXPECT_THAT(Vector2::Reflect({1, -1}, Vector2::Up()), IsNear(Vector2(1, 1), kVector2Eps));
     EXPECT_EQ(Vector2::Perpendicular(Vector2::Right()), Vector2::Up());
     EXPECT_EQ(Vector2::Lerp({0, 0}, {2, 4}, 3), Vector2(2, 4));
 }

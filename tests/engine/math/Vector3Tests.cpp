@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kEps = 1e-4f;
+constexpr float kVector3Eps = 1e-4f;
 
 TEST(Vector3Cross, FollowsTheLeftHandedAxes) {
     EXPECT_EQ(Vector3::Cross(Vector3::Up(), Vector3::Forward()), Vector3::Right());
@@ -43,7 +43,8 @@ TEST(Vector3RotateTowards, TurnsByAtMostTheStepAndStopsAtTheTarget) {
         {"zero current moves in a straight line", {0, 0, 0}, {0, 4, 0}, 1, 1, {0, 1, 0}},
     };
     for (const RotateCase& c : cases) {
-        EXPECT_THAT(Vector3::RotateTowards(c.current, c.target, c.maxRadians, c.maxMagnitude), IsNear(c.expected, kEps))
+        EXPECT_THAT(Vector3::RotateTowards(c.current, c.target, c.maxRadians, c.maxMagnitude),
+                    IsNear(c.expected, kVector3Eps))
             << c.name;
     }
 }
@@ -51,7 +52,7 @@ TEST(Vector3RotateTowards, TurnsByAtMostTheStepAndStopsAtTheTarget) {
 TEST(Vector3RotateTowards, TurnsAwayFromAnOppositeTargetWithoutLosingLength) {
     const Vector3 current(0, 0, 3);
     const Vector3 result = Vector3::RotateTowards(current, {0, 0, -1}, 0.5f, 0);
-    EXPECT_NEAR(result.Magnitude(), 3.0f, kEps);
+    EXPECT_NEAR(result.Magnitude(), 3.0f, kVector3Eps);
     EXPECT_NEAR(Vector3::Angle(current, result), 0.5f * Mathf::Rad2Deg, 1e-2f);
 }
 
@@ -65,7 +66,7 @@ TEST(Vector3RotateTowards, RepeatedStepsReachTheTarget) {
         v = next;
         ++steps;
     }
-    EXPECT_THAT(v, IsNear(target.Normalized(), kEps));
+    EXPECT_THAT(v, IsNear(target.Normalized(), kVector3Eps));
     EXPECT_LT(steps, 100);
 }
 
@@ -94,23 +95,23 @@ TEST(Vector3Angle, MeasuresUnsignedAndSignedAngles) {
 
 TEST(Vector3Projection, ProjectsReflectsAndFlattens) {
     const Vector3 v(3, 4, 5);
-    EXPECT_THAT(Vector3::Project(v, {0, 2, 0}), IsNear(Vector3(0, 4, 0), kEps));
-    EXPECT_THAT(Vector3::ProjectOnPlane(v, {0, 2, 0}), IsNear(Vector3(3, 0, 5), kEps));
+    EXPECT_THAT(Vector3::Project(v, {0, 2, 0}), IsNear(Vector3(0, 4, 0), kVector3Eps));
+    EXPECT_THAT(Vector3::ProjectOnPlane(v, {0, 2, 0}), IsNear(Vector3(3, 0, 5), kVector3Eps));
     EXPECT_EQ(Vector3::Project(v, Vector3::Zero()), Vector3::Zero());
-    EXPECT_THAT(Vector3::Reflect({1, -1, 0}, Vector3::Up()), IsNear(Vector3(1, 1, 0), kEps));
+    EXPECT_THAT(Vector3::Reflect({1, -1, 0}, Vector3::Up()), IsNear(Vector3(1, 1, 0), kVector3Eps));
 }
 
 TEST(Vector3Length, NormalizesClampsAndMoves) {
-    EXPECT_THAT(Vector3(0, 3, 4).Normalized(), IsNear(Vector3(0, 0.6f, 0.8f), kEps));
+    EXPECT_THAT(Vector3(0, 3, 4).Normalized(), IsNear(Vector3(0, 0.6f, 0.8f), kVector3Eps));
     EXPECT_EQ(Vector3(1e-7f, 0, 0).Normalized(), Vector3::Zero());
     Vector3 inPlace(0, 0, -7);
     inPlace.Normalize();
     EXPECT_EQ(inPlace, Vector3::Back());
-    EXPECT_THAT(Vector3::ClampMagnitude({0, 3, 4}, 2), IsNear(Vector3(0, 1.2f, 1.6f), kEps));
+    EXPECT_THAT(Vector3::ClampMagnitude({0, 3, 4}, 2), IsNear(Vector3(0, 1.2f, 1.6f), kVector3Eps));
     EXPECT_EQ(Vector3::ClampMagnitude({0, 3, 4}, 6), Vector3(0, 3, 4));
-    EXPECT_THAT(Vector3::MoveTowards({0, 0, 0}, {0, 0, 10}, 3), IsNear(Vector3(0, 0, 3), kEps));
+    EXPECT_THAT(Vector3::MoveTowards({0, 0, 0}, {0, 0, 10}, 3), IsNear(Vector3(0, 0, 3), kVector3Eps));
     EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {0, 0, 10}, 30), Vector3(0, 0, 10));
-    EXPECT_NEAR(Vector3::Distance({1, 2, 3}, {1, 5, 7}), 5.0f, kEps);
+    EXPECT_NEAR(Vector3::Distance({1, 2, 3}, {1, 5, 7}), 5.0f, kVector3Eps);
 }
 
 TEST(Vector3Interpolation, LerpClampsAndUnclampedExtrapolates) {
@@ -127,7 +128,7 @@ TEST(Vector3SmoothDamp, ApproachesWithoutOvershootAndRespectsTheSpeedLimit) {
     Vector3 velocity;
     for (int frame = 0; frame < 300; ++frame) {
         const Vector3 next = Vector3::SmoothDamp(position, target, velocity, 0.3f, 20, 1.0f / 60);
-        EXPECT_LE(Vector3::Distance(position, next), 20.0f / 60 + kEps);
+        EXPECT_LE(Vector3::Distance(position, next), 20.0f / 60 + kVector3Eps);
         EXPECT_LE(next.x, target.x);
         position = next;
     }

@@ -19,16 +19,16 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int kPlaneLayer = 8;
-const Engine::Vector2 kCentre{540.0f, 960.0f};
+constexpr int kTouchPlaneLayer = 8;
+const Engine::Vector2 kTouchPlaneCentre{540.0f, 960.0f};
 
 // The camera looks along +Z at a plane 10 units ahead; a second board may stand in front of it.
 class TouchPlaneTest : public HelperTest {
 protected:
     void SetUp() override {
         HelperTest::SetUp();
-        Engine::Layers::SetLayerName(kPlaneLayer, "MousePlane");
-        Engine::Layers::SetLayerName(kPlaneLayer + 1, "Boards");
+        Engine::Layers::SetLayerName(kTouchPlaneLayer, "MousePlane");
+        Engine::Layers::SetLayerName(kTouchPlaneLayer + 1, "Boards");
     }
     void TearDown() override {
         HelperTest::TearDown();
@@ -75,10 +75,10 @@ protected:
 TEST_F(TouchPlaneTest, HoldingReportsDownThenUpdatesButNeverUp) {
     MakeScene(true, R"(["MousePlane"])");
     Frame();
-    input_.PointerDown(kCentre);
+    input_.PointerDown(kTouchPlaneCentre);
     Frame();
     Frame();
-    input_.PointerUp(kCentre);
+    input_.PointerUp(kTouchPlaneCentre);
     Frame();
     Frame();
     EXPECT_THAT(reports_,
@@ -87,11 +87,11 @@ TEST_F(TouchPlaneTest, HoldingReportsDownThenUpdatesButNeverUp) {
 
 TEST_F(TouchPlaneTest, WithoutHoldItReportsHoveringAndTheRelease) {
     MakeScene(false, R"(["MousePlane"])");
-    input_.PointerMove(kCentre);
+    input_.PointerMove(kTouchPlaneCentre);
     Frame();
-    input_.PointerDown(kCentre);
+    input_.PointerDown(kTouchPlaneCentre);
     Frame();
-    input_.PointerUp(kCentre);
+    input_.PointerUp(kTouchPlaneCentre);
     Frame();
     EXPECT_THAT(reports_,
                 ElementsAre("update@1 (0.00, 0.00, 9.95)", "down@2 (0.00, 0.00, 9.95)", "update@2 (0.00, 0.00, 9.95)",
@@ -114,7 +114,7 @@ TEST_F(TouchPlaneTest, OnlyTheNamedLayersAndOnlyThePlaneItselfCount) {
         Engine::Runtime::Reset();
         reports_.clear();
         MakeScene(false, c.layers, c.boardLayer);
-        input_.PointerMove(kCentre);
+        input_.PointerMove(kTouchPlaneCentre);
         Frame();
         EXPECT_EQ(!reports_.empty(), c.reported) << c.name;
     }
@@ -122,8 +122,8 @@ TEST_F(TouchPlaneTest, OnlyTheNamedLayersAndOnlyThePlaneItselfCount) {
 
 TEST_F(TouchPlaneTest, SwitchedOffItReportsNothing) {
     MakeScene(false, R"(["MousePlane"])", "", false);
-    input_.PointerMove(kCentre);
-    input_.PointerDown(kCentre);
+    input_.PointerMove(kTouchPlaneCentre);
+    input_.PointerDown(kTouchPlaneCentre);
     Frame();
     EXPECT_THAT(reports_, IsEmpty());
 }

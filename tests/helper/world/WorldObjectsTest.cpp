@@ -16,7 +16,7 @@
 namespace Vesk::Helper::Testing {
 namespace {
 
-Engine::GameObject* Named(const std::vector<Engine::GameObject*>& objects, const std::string& name) {
+Engine::GameObject* NamedWorldObject(const std::vector<Engine::GameObject*>& objects, const std::string& name) {
     for (Engine::GameObject* object : objects) {
         if (object->Name() == name) return object;
     }
@@ -46,12 +46,12 @@ protected:
                 {{"type": "Rigidbody", "fields": {{"useGravity": false}}}}]}}
         ]}})",
                                              withExplosionPoint ? R"({"ref": "centre"})" : "null"));
-        crate_ = Named(objects_, "crate")->GetComponent<World::DestructibleObject>();
+        crate_ = NamedWorldObject(objects_, "crate")->GetComponent<World::DestructibleObject>();
         crate_->OnDestructed.Add([this] { ++destructed_; });
         Engine::Runtime::Step();
     }
     Engine::Rigidbody& Piece(const std::string& name) const {
-        return *Named(objects_, name)->GetComponent<Engine::Rigidbody>();
+        return *NamedWorldObject(objects_, name)->GetComponent<Engine::Rigidbody>();
     }
 
     std::vector<Engine::GameObject*> objects_;
@@ -64,8 +64,8 @@ TEST_F(DestructibleObjectTest, DestructSwapsTheObjectsBlowsThePiecesApartOnceAnd
     crate_->Destruct();
     EXPECT_TRUE(crate_->Destructed());
     EXPECT_EQ(destructed_, 1);
-    EXPECT_FALSE(Named(objects_, "shell")->ActiveSelf());
-    EXPECT_TRUE(Named(objects_, "pieces")->ActiveSelf());
+    EXPECT_FALSE(NamedWorldObject(objects_, "shell")->ActiveSelf());
+    EXPECT_TRUE(NamedWorldObject(objects_, "pieces")->ActiveSelf());
     Engine::Runtime::RunFrames(3);
     EXPECT_EQ(crate_->GetComponent<Engine::Rigidbody>(), nullptr);
     const Engine::Vector3 leftVelocity = Piece("left").Velocity();
@@ -85,8 +85,8 @@ TEST_F(DestructibleObjectTest, WithoutAnExplosionPointItSwapsButNeverCountsAsDes
     Engine::Runtime::RunFrames(3);
     EXPECT_FALSE(crate_->Destructed());
     EXPECT_EQ(destructed_, 0);
-    EXPECT_FALSE(Named(objects_, "shell")->ActiveSelf());
-    EXPECT_TRUE(Named(objects_, "pieces")->ActiveSelf());
+    EXPECT_FALSE(NamedWorldObject(objects_, "shell")->ActiveSelf());
+    EXPECT_TRUE(NamedWorldObject(objects_, "pieces")->ActiveSelf());
     EXPECT_EQ(Piece("left").Velocity(), Engine::Vector3::Zero()) << "no explosion";
 }
 
@@ -113,14 +113,14 @@ TEST_F(HelperTest, LinearLoopSpawnerLaysOutTheRowFromTheSourcesWorldPosition) {
               "_parent": {{"ref": "row"}}, "_interval": [0, 0, 5], "_count": {}}}}}]}}
         ]}})",
                                                                                    c.parentPosition, c.count));
-        const Engine::Transform& row = Named(objects, "row")->Transform();
+        const Engine::Transform& row = NamedWorldObject(objects, "row")->Transform();
         std::vector<Engine::Vector3> positions;
         for (const Engine::Transform* child : row.Children()) {
             EXPECT_EQ(child->GameObject().Name(), "Pillar(Clone)");
             positions.push_back(child->Position());
         }
         EXPECT_EQ(positions, c.worldPositions) << c.name;
-        EXPECT_EQ(Named(objects, "Pillar")->Transform().Position(), (Engine::Vector3{1, 0, 2})) << c.name;
+        EXPECT_EQ(NamedWorldObject(objects, "Pillar")->Transform().Position(), (Engine::Vector3{1, 0, 2})) << c.name;
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(HelperTest, BermudaRopeHangsFiveNodesFromItsHead) {
     ]})");
     const char* chain[] = {"head", "n1", "n2", "n3", "tail"};
     for (int i = 0; i < 5; ++i) {
-        const Engine::GameObject& node = *Named(objects, chain[i]);
+        const Engine::GameObject& node = *NamedWorldObject(objects, chain[i]);
         const auto* body = node.GetComponent<Engine::Rigidbody>();
         ASSERT_NE(body, nullptr) << chain[i];
         EXPECT_FLOAT_EQ(body->Mass(), 0.1f);
@@ -151,17 +151,18 @@ TEST_F(HelperTest, BermudaRopeHangsFiveNodesFromItsHead) {
             EXPECT_EQ(joint, nullptr);
         } else {
             ASSERT_NE(joint, nullptr) << chain[i];
-            EXPECT_EQ(joint->ConnectedBody(), Named(objects, chain[i - 1])->GetComponent<Engine::Rigidbody>())
+            EXPECT_EQ(joint->ConnectedBody(),
+                      NamedWorldObject(objects, chain[i - 1])->GetComponent<Engine::Rigidbody>())
                 << chain[i];
             EXPECT_TRUE(joint->EnableCollision());
             EXPECT_TRUE(joint->EnableProjection());
         }
     }
-    EXPECT_EQ(Named(objects, "look")->GetComponent<Engine::Rigidbody>(), nullptr) << "past the tail";
+    EXPECT_EQ(NamedWorldObject(objects, "look")->GetComponent<Engine::Rigidbody>(), nullptr) << "past the tail";
 
     Engine::Runtime::RunSeconds(3.0);
-    EXPECT_EQ(Named(objects, "head")->Transform().Position(), (Engine::Vector3{0, 5, 0}));
-    const Engine::Vector3 tail = Named(objects, "tail")->Transform().Position();
+    EXPECT_EQ(NamedWorldObject(objects, "head")->Transform().Position(), (Engine::Vector3{0, 5, 0}));
+    const Engine::Vector3 tail = NamedWorldObject(objects, "tail")->Transform().Position();
     EXPECT_LT(tail.y, 4.0f) << "the rope has swung down";
     EXPECT_GT(tail.y, 2.8f) << "and hangs from its head";
     EXPECT_LT(Engine::Vector3::Distance(tail, {0, 5, 0}), 2.2f);

@@ -16,11 +16,11 @@ namespace {
 
 static_assert(sizeof(Limb) == sizeof(mp_limb_t));
 
-enum class Fill { Random, AllOnes, AllZeros };
+enum class LimbFill { Random, AllOnes, AllZeros };
 
-std::vector<Limb> Limbs(std::mt19937_64& random, std::size_t n, Fill fill) {
+std::vector<Limb> Limbs(std::mt19937_64& random, std::size_t n, LimbFill fill) {
     std::vector<Limb> x(n);
-    for (Limb& limb : x) limb = fill == Fill::Random ? random() : fill == Fill::AllOnes ? ~Limb{0} : 0;
+    for (Limb& limb : x) limb = fill == LimbFill::Random ? random() : fill == LimbFill::AllOnes ? ~Limb{0} : 0;
     return x;
 }
 
@@ -34,11 +34,11 @@ TEST(LimbArithmetic, AdditionAndSubtractionChainsMatchGmp) {
         return static_cast<Limb>(n == 0 ? 0 : subtract ? mpn_sub_n(rp, ap, bp, n) : mpn_add_n(rp, ap, bp, n));
     };
     // a and b as (a fill, b fill): an all-ones a plus one carries through; zero minus anything borrows through.
-    const Fill pairs[][2] = {{Fill::Random, Fill::Random},
-                             {Fill::AllOnes, Fill::AllOnes},
-                             {Fill::AllOnes, Fill::Random},
-                             {Fill::AllZeros, Fill::Random},
-                             {Fill::AllZeros, Fill::AllOnes}};
+    const LimbFill pairs[][2] = {{LimbFill::Random, LimbFill::Random},
+                                 {LimbFill::AllOnes, LimbFill::AllOnes},
+                                 {LimbFill::AllOnes, LimbFill::Random},
+                                 {LimbFill::AllZeros, LimbFill::Random},
+                                 {LimbFill::AllZeros, LimbFill::AllOnes}};
     for (std::size_t n = 0; n <= 13; ++n)
         for (const auto& pair : pairs)
             for (const bool subtract : {false, true})
@@ -65,8 +65,9 @@ TEST(LimbArithmetic, AdditionAndSubtractionChainsMatchGmp) {
 TEST(LimbArithmetic, MultiplyAndAddRowsMatchGmp) {
     std::mt19937_64 random(8);
     for (std::size_t n = 1; n <= 11; ++n)
-        for (const auto& pair : {std::array{Fill::Random, Fill::Random}, std::array{Fill::AllOnes, Fill::AllOnes},
-                                 std::array{Fill::AllZeros, Fill::AllOnes}, std::array{Fill::AllOnes, Fill::AllZeros}})
+        for (const auto& pair :
+             {std::array{LimbFill::Random, LimbFill::Random}, std::array{LimbFill::AllOnes, LimbFill::AllOnes},
+              std::array{LimbFill::AllZeros, LimbFill::AllOnes}, std::array{LimbFill::AllOnes, LimbFill::AllZeros}})
             for (const Limb factor : {random(), ~Limb{0}, Limb{1}, Limb{0}}) {
                 const std::vector<Limb> r = Limbs(random, n, pair[0]), a = Limbs(random, n, pair[1]);
                 const auto* ap = reinterpret_cast<const mp_limb_t*>(a.data());
