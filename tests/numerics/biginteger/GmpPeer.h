@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numerics/BigInteger.h"
+#include "numerics/detail/LimbVector.h"
 
 namespace Mervane::Numerics::Testing {
 
@@ -47,6 +48,17 @@ inline BigInteger ToBigInteger(const Mpz& x) {
     words.resize(count);
     const BigInteger magnitude(words, std::optional<bool>(true));
     return sign < 0 ? -magnitude : magnitude;
+}
+
+static_assert(sizeof(Detail::Limb) == sizeof(mp_limb_t));
+
+// The full product of two limb arrays (least significant first, a no shorter than b) by mpn_mul.
+inline std::vector<Detail::Limb> GmpProduct(const std::vector<Detail::Limb>& a, const std::vector<Detail::Limb>& b) {
+    std::vector<Detail::Limb> r(a.size() + b.size());
+    mpn_mul(reinterpret_cast<mp_limb_t*>(r.data()), reinterpret_cast<const mp_limb_t*>(a.data()),
+            static_cast<mp_size_t>(a.size()), reinterpret_cast<const mp_limb_t*>(b.data()),
+            static_cast<mp_size_t>(b.size()));
+    return r;
 }
 
 // An mpz value of `limbs` limbs made of runs (of up to `longestRun` limbs) of zero bits, one bits

@@ -9,19 +9,10 @@
 
 #include "numerics/detail/Multiply.h"
 #include "numerics/detail/Thresholds.h"
+#include "tests/numerics/biginteger/GmpPeer.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
-
-static_assert(sizeof(Limb) == sizeof(mp_limb_t));
-
-std::vector<Limb> Expected(const std::vector<Limb>& a, const std::vector<Limb>& b) {
-    std::vector<Limb> r(a.size() + b.size());
-    mpn_mul(reinterpret_cast<mp_limb_t*>(r.data()), reinterpret_cast<const mp_limb_t*>(a.data()),
-            static_cast<mp_size_t>(a.size()), reinterpret_cast<const mp_limb_t*>(b.data()),
-            static_cast<mp_size_t>(b.size()));
-    return r;
-}
 
 TEST(MultiplyBasecase, EveryShortShapeMatchesGmp) {
     std::mt19937_64 random(7);
@@ -33,7 +24,7 @@ TEST(MultiplyBasecase, EveryShortShapeMatchesGmp) {
                 for (Limb& limb : b) limb = allOnes ? ~Limb{0} : random();
                 std::vector<Limb> r(an + bn, 0x5A5A5A5A5A5A5A5Aull);
                 Multiply(r.data(), a.data(), an, b.data(), bn);
-                ASSERT_EQ(r, Expected(a, b)) << an << " × " << bn << (allOnes ? ", all ones" : "");
+                ASSERT_EQ(r, Testing::GmpProduct(a, b)) << an << " × " << bn << (allOnes ? ", all ones" : "");
             }
 }
 
@@ -45,7 +36,7 @@ TEST(MultiplyBasecase, EveryShortSquareMatchesGmp) {
             for (Limb& limb : a) limb = allOnes ? ~Limb{0} : random();
             std::vector<Limb> r(2 * n, 0x5A5A5A5A5A5A5A5Aull);
             Multiply(r.data(), a.data(), n, a.data(), n);
-            ASSERT_EQ(r, Expected(a, a)) << n << " squared" << (allOnes ? ", all ones" : "");
+            ASSERT_EQ(r, Testing::GmpProduct(a, a)) << n << " squared" << (allOnes ? ", all ones" : "");
         }
 }
 

@@ -12,11 +12,10 @@
 #include "numerics/detail/Multiply.h"
 #include "numerics/detail/NttMultiply.h"
 #include "numerics/detail/Thresholds.h"
+#include "tests/numerics/biginteger/GmpPeer.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
-
-static_assert(sizeof(Limb) == sizeof(mp_limb_t));
 
 enum class Fill { Random, AllOnes, SparseOnes };
 
@@ -34,14 +33,6 @@ protected:
         return x;
     }
 
-    static std::vector<Limb> Expected(const std::vector<Limb>& a, const std::vector<Limb>& b) {
-        std::vector<Limb> r(a.size() + b.size());
-        mpn_mul(reinterpret_cast<mp_limb_t*>(r.data()), reinterpret_cast<const mp_limb_t*>(a.data()),
-                static_cast<mp_size_t>(a.size()), reinterpret_cast<const mp_limb_t*>(b.data()),
-                static_cast<mp_size_t>(b.size()));
-        return r;
-    }
-
     std::mt19937_64 random_{20261224};
 };
 
@@ -55,10 +46,10 @@ TEST_F(NttMultiplyTest, KernelMatchesGmpAtTransformLengthEdges) {
             const std::vector<Limb> a = Operand(shape[0], fill), b = Operand(shape[1], fill);
             std::vector<Limb> r(a.size() + b.size());
             NttMultiply(r.data(), a.data(), a.size(), b.data(), b.size());
-            ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " fill " << int(fill);
+            ASSERT_EQ(r, Testing::GmpProduct(a, b)) << shape[0] << " × " << shape[1] << " fill " << int(fill);
             if (shape[0] == shape[1]) {
                 NttMultiply(r.data(), a.data(), a.size(), a.data(), a.size());
-                ASSERT_EQ(r, Expected(a, a)) << shape[0] << " squared, fill " << int(fill);
+                ASSERT_EQ(r, Testing::GmpProduct(a, a)) << shape[0] << " squared, fill " << int(fill);
             }
         }
 }
@@ -85,13 +76,13 @@ TEST_F(NttMultiplyTest, DispatchMatchesGmpAroundThresholdsAndOnUnbalancedShapes)
         const std::vector<Limb> a = Operand(shape[0], Fill::Random), b = Operand(shape[1], Fill::SparseOnes);
         std::vector<Limb> r(a.size() + b.size());
         Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
-        ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1];
+        ASSERT_EQ(r, Testing::GmpProduct(a, b)) << shape[0] << " × " << shape[1];
     }
     for (const std::size_t n : {s - 1, s, s + 1, 3 * s}) {
         const std::vector<Limb> a = Operand(n, Fill::AllOnes);
         std::vector<Limb> r(2 * n);
         Multiply(r.data(), a.data(), n, a.data(), n);
-        ASSERT_EQ(r, Expected(a, a)) << n << " squared";
+        ASSERT_EQ(r, Testing::GmpProduct(a, a)) << n << " squared";
     }
 }
 
@@ -110,10 +101,11 @@ TEST_F(NttMultiplyTest, ProductsJustAboveAPowerOfTwoMatchGmp) {
             if (fill == Fill::SparseOnes) b = Operand(shape[1], Fill::Random);
             std::vector<Limb> r(a.size() + b.size());
             Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
-            ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " fill " << int(fill);
+            ASSERT_EQ(r, Testing::GmpProduct(a, b)) << shape[0] << " × " << shape[1] << " fill " << int(fill);
             a.back() = 0;
             Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
-            ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " fill " << int(fill) << ", zero top";
+            ASSERT_EQ(r, Testing::GmpProduct(a, b))
+                << shape[0] << " × " << shape[1] << " fill " << int(fill) << ", zero top";
         }
     // Squares: their transforms start at SquareNttThreshold limbs, so the first that qualify have products just over
     // 16,384 limbs.
@@ -124,7 +116,7 @@ TEST_F(NttMultiplyTest, ProductsJustAboveAPowerOfTwoMatchGmp) {
             const std::vector<Limb> a = Operand(n, fill);
             std::vector<Limb> r(2 * n);
             Multiply(r.data(), a.data(), n, a.data(), n);
-            ASSERT_EQ(r, Expected(a, a)) << n << " squared, fill " << int(fill);
+            ASSERT_EQ(r, Testing::GmpProduct(a, a)) << n << " squared, fill " << int(fill);
         }
     // (B^m + 1)(B^m − 1) = B^(2m) − 1: the low N limbs of the product are all ones, so its residue is carried.
     for (const std::size_t m : {std::size_t{NttThreshold}, NttThreshold + 51, half - 1}) {
@@ -132,7 +124,7 @@ TEST_F(NttMultiplyTest, ProductsJustAboveAPowerOfTwoMatchGmp) {
         a[0] = a[m] = 1;
         std::vector<Limb> r(2 * m + 1);
         Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
-        ASSERT_EQ(r, Expected(a, b)) << m + 1 << " × " << m << ", carried";
+        ASSERT_EQ(r, Testing::GmpProduct(a, b)) << m + 1 << " × " << m << ", carried";
     }
 }
 
@@ -152,10 +144,11 @@ TEST_F(NttMultiplyTest, CarryThroughAnAllOnesMiddleLimbReachesTheHighLimb) {
             b[offset + 1] = 2;
             std::vector<Limb> r(a.size() + b.size());
             NttMultiply(r.data(), a.data(), a.size(), b.data(), b.size());
-            ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " at " << offset;
+            ASSERT_EQ(r, Testing::GmpProduct(a, b)) << shape[0] << " × " << shape[1] << " at " << offset;
             std::fill(r.begin(), r.end(), Limb{0});
             Multiply(r.data(), a.data(), a.size(), b.data(), b.size());
-            ASSERT_EQ(r, Expected(a, b)) << shape[0] << " × " << shape[1] << " at " << offset << ", dispatched";
+            ASSERT_EQ(r, Testing::GmpProduct(a, b))
+                << shape[0] << " × " << shape[1] << " at " << offset << ", dispatched";
         }
     }
 }

@@ -10,11 +10,10 @@
 
 #include "numerics/detail/Thresholds.h"
 #include "numerics/detail/WrappedMultiply.h"
+#include "tests/numerics/biginteger/GmpPeer.h"
 
 namespace Mervane::Numerics::Detail {
 namespace {
-
-static_assert(sizeof(Limb) == sizeof(mp_limb_t));
 
 // x mod (B^n − 1) as n limbs, by GMP.
 std::vector<Limb> Reduced(const std::vector<Limb>& x, std::size_t n) {
@@ -30,14 +29,6 @@ std::vector<Limb> Reduced(const std::vector<Limb>& x, std::size_t n) {
     mpz_export(r.data(), &count, -1, sizeof(Limb), 0, 0, value);
     mpz_clear(value);
     mpz_clear(modulus);
-    return r;
-}
-
-std::vector<Limb> Product(const std::vector<Limb>& a, const std::vector<Limb>& b) {
-    std::vector<Limb> r(a.size() + b.size());
-    mpn_mul(reinterpret_cast<mp_limb_t*>(r.data()), reinterpret_cast<const mp_limb_t*>(a.data()),
-            static_cast<mp_size_t>(a.size()), reinterpret_cast<const mp_limb_t*>(b.data()),
-            static_cast<mp_size_t>(b.size()));
     return r;
 }
 
@@ -70,11 +61,11 @@ TEST(WrappedMultiply, MatchesGmpAroundTheCyclicThreshold) {
             for (Limb& limb : b) limb = allOnes ? ~Limb{0} : random();
             std::vector<Limb> r(n);
             WrappedMultiply(r.data(), n, a.data(), a.size(), b.data(), b.size());
-            ASSERT_EQ(r, Reduced(Product(a, b), n))
+            ASSERT_EQ(r, Reduced(Testing::GmpProduct(a, b), n))
                 << n << ": " << a.size() << " × " << b.size() << " ones " << allOnes;
             if (a.size() == b.size()) {
                 WrappedMultiply(r.data(), n, a.data(), a.size(), a.data(), a.size());
-                ASSERT_EQ(r, Reduced(Product(a, a), n)) << n << ": " << a.size() << " squared";
+                ASSERT_EQ(r, Reduced(Testing::GmpProduct(a, a), n)) << n << ": " << a.size() << " squared";
             }
         }
 }
